@@ -16,11 +16,15 @@ namespace platform {
 constexpr std::size_t maxMappingLineLength = 4096;
 // Several times the mappings of all platforms in the community database.
 constexpr std::size_t maxControllerMappings = 4096;
+// Several times the community database with the mappings of every platform.
+constexpr std::size_t maxControllerDatabaseBytes = std::size_t{16} << 20;
 
 struct ControllerMappings {
     std::vector<std::string> lines;
     std::size_t malformedCount = 0;
     std::size_t overLimitCount = 0;
+    // The text went on past maxControllerDatabaseBytes, and that was not read.
+    bool isCut = false;
 };
 
 // A mapping line: 32 hex digits, a name, then "target:input" fields where an
@@ -31,12 +35,14 @@ bool isWellFormedMapping(const std::string& line);
 
 // The mappings of `platformName` in `in`, in file order; comments, blank
 // lines and other platforms' mappings are passed over without a count.
-// Stops early, with what it has, when a quit signal arrives.
+// Reads no more than maxControllerDatabaseBytes; stops early, with what it
+// has, when a quit signal arrives.
 ControllerMappings readControllerMappings(std::istream& in, const std::string& platformName);
 
 // Hands the database at `path` to SDL; names the file in one "[ERROR] " line
-// when something of it was left out. A file that cannot be opened adds
-// nothing and is logged as SDL reports it.
+// when something of it was left out, or when it is no regular file (a
+// folder, a pipe, a device), which is not read. A file that cannot be opened
+// adds nothing and is logged as SDL reports it.
 void loadControllerDatabase(const std::string& path);
 
 } // namespace platform
