@@ -8,6 +8,7 @@
 #include "combat/Weapon.h"
 #include "combat/rotor.h"
 #include "core/Game.h"
+#include "data/LibraryFile.h"
 #include "world/Obb.h"
 #include "world/sfxDefinition.h"
 
@@ -59,9 +60,10 @@ void copyEffects(Player& ship, const Player& definition, bool isLive)
 }
 
 // The library gun the definition's gun names. A name the library lacks
-// takes the stand-by "Weapon_empty", shown as "empty"; null when the
-// library lacks that one too.
-Weapon* libraryGunFor(const Weapon& gun)
+// (one that differs in case too) takes the stand-by "Weapon_empty", shown
+// as "empty", with one line ending with `namer`; null when the library
+// lacks that one too.
+Weapon* libraryGunFor(const Weapon& gun, const std::string& namer)
 {
     std::map<std::string, Weapon*>& library = Game::getSingletonPtr()->weaponLibrary;
     auto found = library.find(gun.name);
@@ -70,14 +72,17 @@ Weapon* libraryGunFor(const Weapon& gun)
     found = library.find(emptyGunName);
     if (found == library.end())
         return nullptr;
+    // An unnamed gun is the one given to a ship whose file names none.
+    if (!gun.name.empty())
+        logLineOnce("[ERROR] can't find weapon: " + gun.name + namer);
     found->second->screenName = emptyGunScreenName;
     return found->second;
 }
 
 // The ship's copy of one gun of the definition, linked to its library gun.
-Weapon* copyGun(Weapon& model)
+Weapon* copyGun(Weapon& model, const std::string& namer)
 {
-    Weapon* entry = libraryGunFor(model);
+    Weapon* entry = libraryGunFor(model, namer);
     if (!entry) {
         logLineOnce("[ERROR] can't find weapon " + model.name + " nor " + emptyGunName + ": a default weapon instead");
         return new Weapon();
@@ -100,9 +105,10 @@ void copyWeaponSets(Player& ship, const Player& definition, bool isLive, bool is
             delete gun;
     ship.weaponSets.assign(definition.weaponSets.size(), {});
     ship.weaponSetNames = definition.weaponSetNames;
+    const std::string namer = namedBy("ship " + definition.playerName, playersFileName);
     for (std::size_t s = 0; s < definition.weaponSets.size(); ++s)
         for (Weapon* model : definition.weaponSets[s]) {
-            Weapon* gun = copyGun(*model);
+            Weapon* gun = copyGun(*model, namer);
             ship.weaponSets[s].push_back(gun);
             if (isLive)
                 gun->init(&ship, ship.level, ship.canonNode, ship.sceneManager);

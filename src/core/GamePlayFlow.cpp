@@ -3,6 +3,7 @@
 
 #include "app/AudioService.h"
 #include "core/GameMode.h"
+#include "core/NextLevelName.h"
 
 #include <OgreRenderWindow.h>
 #include <OgreViewport.h>
@@ -10,9 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-
-bool isDefaultNextLevel(const std::string& name) { return name.empty() || name == "Next_level"; }
 
 bool isOnLastLevel(const Game& game)
 {

@@ -3,6 +3,7 @@
 #include "app/TextUtils.h"
 #include "core/Game.h"
 #include "data/GameFileSection.h"
+#include "data/LibraryFile.h"
 #include "data/ShownNames.h"
 
 #include <algorithm>
@@ -28,8 +29,25 @@ void afterGame(Game& game, const XmlNode*)
     game.gameUID.clear();
 }
 
+// A count of the section below the least that plays soundly is named with
+// the text given and read as that least.
+void raiseToLeast(const XmlNode* section, const char* name, int& setting, int least)
+{
+    if (setting >= least)
+        return;
+    if (const char* text = section ? attributeText(*section, name) : nullptr)
+        reportUnusable(*section, name, text);
+    setting = least;
+}
+
 void afterGameplay(Game& game, const XmlNode* section)
 {
+    // A game starts with a life to play, or its first death would leave
+    // lives below zero and the score screens go on to the next level for
+    // ever. No file says a negative count of continues means endless ones:
+    // such a count would only never run out, so it reads as none.
+    raiseToLeast(section, "lives", game.lives, 1);
+    raiseToLeast(section, "continues", game.continues, 0);
     game.currentLife = game.life;
     game.enemyHitByPlayerInvincibilityDuration =
         std::max(game.enemyHitByPlayerInvincibilityDuration, shortestHitInvincibility);

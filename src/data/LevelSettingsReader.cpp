@@ -80,7 +80,7 @@ void readFog(const XmlNode& element, Level& level)
     const SectionValues fog(element, "Fog");
     level.fogStart = fog.real("fogStart", required, 100.0f);
     level.fogEnd = fog.real("fogEnd", required, 300.0f);
-    level.fogDensity = fog.real("fogDensity", required, 0.0f);
+    level.fogDensity = fog.nonNegativeReal("fogDensity", required, 0.0f);
     level.fogColour = colourOf(element.first_node("Fog"), "fogColour", defaultFogColour);
 }
 

@@ -35,3 +35,15 @@ bool SectionValues::isUnusable(const char* name) const
         }
     return false;
 }
+
+float SectionValues::nonNegativeReal(const char* name, Need need, float absent) const
+{
+    if (isUnusable(name))
+        return 0.0f;
+    const float read = real(name, need, absent);
+    const char* text = values.isPresent() ? attributeText(*values.element(), name) : nullptr;
+    if (read >= 0.0f || !text)
+        return read;
+    reportUnusable(*values.element(), name, text);
+    return 0.0f;
+}

@@ -77,6 +77,9 @@ public:
     {
         return isUnusable(name) ? kept : vector(name, need, kept);
     }
+    // A real that means nothing below zero (a density): one given below zero
+    // or not finite is reported with one "[ERROR] " line and reads as 0.
+    float nonNegativeReal(const char* name, Need need, float absent) const;
     // A placed object's scale, usable by a scene node (usableScale); a given
     // one that is not is reported with one "[ERROR] " line. An absent section
     // gives `absent` as it is.

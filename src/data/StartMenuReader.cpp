@@ -107,9 +107,9 @@ void readScreens(const XmlNode& root, menuScreenMap& screens)
     addButtonsFiveToEight(screens, "CONTROLSKEYBOARDMENU", 13);
 }
 
-// An entry that opens a screen the layout lacks is named once, here: the
-// menu leaves it without effect. So is a screen without entries, where the
-// menu has nothing to choose.
+// An entry that opens a screen the layout lacks, or the screen it is on, is
+// named once, here: the menu leaves it without effect. So is a screen
+// without entries, where the menu has nothing to choose.
 void reportUnusableScreens(const menuScreenMap& screens, const std::string& fileName)
 {
     for (const auto& [name, screen] : screens) {
@@ -119,6 +119,8 @@ void reportUnusableScreens(const menuScreenMap& screens, const std::string& file
             if (entry.type == menuDeactivated && screens.count(entry.fonctionName) == 0)
                 logLine("[ERROR] " + fileName + ": BUTTON " + entry.name + " of " + name +
                         " opens a missing screen: " + entry.fonctionName);
+            else if (entry.type == menuDeactivated && entry.fonctionName == name)
+                logLine("[ERROR] " + fileName + ": BUTTON " + entry.name + " of " + name + " opens its own screen");
     }
 }
 

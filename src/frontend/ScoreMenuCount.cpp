@@ -35,6 +35,10 @@ constexpr float backgroundFadeSeconds = 0.3f;
 constexpr float musicFadeSeconds = 0.5f;
 constexpr float musicVolume = 1.0f;
 
+// Play goes on to the next level after one that was not the last, while a
+// life is left: lives below zero end the game as none left do.
+bool isPlayGoingOn(const Game& game) { return !game.isLastLevel && game.currentLives > 0; }
+
 void showNumber(menuButton& number, std::int64_t value, int style)
 {
     if (!number.labelText)
@@ -106,7 +110,7 @@ bool ScoreMenu::update(double dt)
     default:
         if (timer <= fadeOutSeconds) {
             updateAlpha((fadeOutSeconds - timer) * 2.0f);
-            if (!game->isLastLevel && game->currentLives != 0)
+            if (isPlayGoingOn(*game))
                 fadeOutMusic(musicFadeSeconds);
         }
         break;
@@ -165,7 +169,7 @@ void ScoreMenu::fadeOutLines()
 // the start menu.
 void ScoreMenu::leave()
 {
-    if (!game->isLastLevel && game->currentLives != 0) {
+    if (isPlayGoingOn(*game)) {
         stopMusic();
         game->setGameState(gameModeNextLevel);
     } else if (game->isEndOfLevelShowHighScoreScreen) {

@@ -224,6 +224,10 @@ void startMenuState::hideScreen(bool isReversed)
 
 void startMenuState::openScreen(const std::string& name)
 {
+    // The screen shown would become its own parent, and Back would never
+    // leave it again.
+    if (name == currentScreen)
+        return;
     playMenuSound(currentScreen == splashScreenName ? game->startMenuValidate : game->startMenuGo);
     previousScreen = currentScreen;
     if (!optionValues.empty())

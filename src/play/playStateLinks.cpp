@@ -3,13 +3,16 @@
 // it arm this one; links to waves, effects and the player join both ends'
 // link lists. A link whose target is missing is dropped, named in one line,
 // except a link whose name points to no list, which stays without a target.
+// An end of level naming a level the game lacks is named too.
 #include "play/playState.h"
 
 #include "app/Log.h"
 #include "combat/Player.h"
 #include "core/Game.h"
+#include "core/NextLevelName.h"
 #include "play/EntityNames.h"
 #include "world/Trigger.h"
+#include "world/TriggerKinds.h"
 #include "world/link.h"
 #include "world/sfx.h"
 
@@ -104,6 +107,22 @@ void resolveLinks(const playState& state, Trigger& trigger, bool incoming, const
     }
 }
 
+// An end of level that names a level the game's list lacks would play the
+// same level again: it goes on as one that names none, to the list's next
+// level, or to the game's end after the last.
+void checkNextLevel(Trigger& trigger, const std::vector<gameFileEntry*>& levels, const std::string& levelFile)
+{
+    const std::string& name = trigger.nextLevelName;
+    if (trigger.type != triggerEndOfLevel || trigger.isNextLevel || trigger.isLastLevel || isDefaultNextLevel(name)
+        || levels.empty())
+        return;
+    for (const gameFileEntry* level : levels)
+        if (level->name == name)
+            return;
+    logLineOnce("[ERROR] can't find level: " + name + namedBy("trigger " + trigger.name, levelFile));
+    trigger.isNextLevel = true;
+}
+
 } // namespace
 
 void playState::linkEntities()
@@ -117,5 +136,6 @@ void playState::linkEntities()
             continue;
         resolveLinks(*this, *trigger, true, levelFile);
         resolveLinks(*this, *trigger, false, levelFile);
+        checkNextLevel(*trigger, Game::getSingletonPtr()->levels, levelFile);
     }
 }

@@ -319,6 +319,11 @@ TEST_F(GameFileSettings, RulesAfterASectionFixWhatItRead)
         {R"(<GAMEPLAY enemyHitByPlayerInvincibilityDuration="0.02"/>)",
          FIELD(enemyHitByPlayerInvincibilityDuration), "0.02"},
         {R"(<GAMEPLAY lives="4"/>)", FIELD(padCurvePower), "0.5"},
+        // A game ends after the last life: it starts with one at least, and
+        // a count of continues below zero would never run out.
+        {R"(<GAMEPLAY lives="0"/>)", FIELD(lives), "1"},
+        {R"(<GAMEPLAY lives="-1" continues="-1"/>)", FIELD(lives), "1"},
+        {R"(<GAMEPLAY lives="-1" continues="-1"/>)", FIELD(continues), "0"},
         {R"(<GAMEPLAY grazingRadius="inf" weaponSafeZone="1 nan 3 4"/>)", FIELD(grazingRadius), "0"},
         {R"(<GAMEPLAY grazingRadius="inf" weaponSafeZone="1 nan 3 4"/>)", FIELD(weaponSafeZone), "1 0 3 4"},
         {R"(<GFX BGCollisionSfx="wall"/>)", FIELD(playerCollisionSfx), "wall"},

@@ -106,6 +106,19 @@ TEST(LevelSettingsReader, AnElementWithOnlyItsMusicGivesTheReadersDefaults)
     EXPECT_FALSE(log.containsPrefix("[ERROR] "));
 }
 
+TEST(LevelSettingsReader, AFogDensityBelowZeroOrNotANumberIsNoFog)
+{
+    for (const std::string density : {"-1", "nan"}) {
+        PlayerScene scene;
+        LogCapture log;
+        const XmlFragment element(R"(<Level music="m"><Fog fogDensity=")" + density + R"("/></Level>)");
+        readLevelSettings(element.root(), scene.level);
+        EXPECT_EQ(scene.level.fogDensity, 0.0) << density;
+        EXPECT_EQ(scene.world.scene->getFogDensity(), 0.0f) << density;
+        EXPECT_TRUE(log.contains("[ERROR] Fog with unusable fogDensity: \"" + density + "\"")) << density;
+    }
+}
+
 TEST(LevelSettingsReader, TheBackgroundFillsTheFirstSixSkyLayersWithTheirDefaults)
 {
     PlayerScene scene;

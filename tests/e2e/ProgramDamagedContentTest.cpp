@@ -338,6 +338,21 @@ const std::vector<DamagedFile>& damagedFiles()
          "[ERROR] gamebox.explosions: EXPL with unusable textureDiv: \"0 2\""},
         {"title and level name of 10 MB", "Skyward.game", tenMegabyteNames,
          "[ERROR] Skyward.game: gameScreenName over the limit of 256 characters cut"},
+        // An author's slips: each named, and play goes on with a value it can live with.
+        {"no lives", "Skyward.game", replaced(R"(lives="3")", R"(lives="0")"),
+         "[ERROR] Skyward.game: GAMEPLAY with unusable lives: \"0\""},
+        {"continues below zero", "Skyward.game", replaced(R"(continues="2")", R"(continues="-1")"),
+         "[ERROR] Skyward.game: GAMEPLAY with unusable continues: \"-1\"", "D3D11"},
+        {"end of level naming a missing level", "Level01.level",
+         replaced(R"(isNextLevel="true"([^>]*)nextLevelName="Next_level")", R"(isNextLevel="false"$1nextLevelName="Level2")"),
+         "[ERROR] can't find level: Level2, named by trigger Trigger12 of Level01.level"},
+        {"fog density below zero", "Level01.level", replaced(R"(fogDensity="0.0015")", R"(fogDensity="-1")"),
+         "[ERROR] Level01.level: Fog with unusable fogDensity: \"-1\"", "D3D11"},
+        {"menu entry opening its own screen", "gamebox.startMenu",
+         replaced(R"(fonctionName="OPTIONS")", R"(fonctionName="STARTMENU")"),
+         "[ERROR] gamebox.startMenu: BUTTON OPTIONS of STARTMENU opens its own screen"},
+        {"ship gun in another letter case", "gamebox.players", replaced(R"(<name Name="Gun_Single")", R"(<name Name="gun_single")"),
+         "[ERROR] can't find weapon: gun_single, named by ship PlayerDefault01 of gamebox.players"},
     };
     return rows;
 }

@@ -102,6 +102,7 @@ TEST_F(ScoreMenuTest, BothScoresAreCountedUpThenTheNextModeIsRequested)
         // After the last level or the last life: the high scores or the start menu.
         {5000, 10000, 0.0f, false, true, true, true, true, 2, "5,000", "10,000", gameModeHighScoreEntry, 6.0, 6.1},
         {5000, 10000, 0.0f, false, true, true, false, false, 0, "5,000", "10,000", gameModeBackToStartMenu, 6.0, 6.1},
+        {5000, 10000, 0.0f, false, true, true, false, false, -1, "5,000", "10,000", gameModeBackToStartMenu, 6.0, 6.1},
     };
     gameFileEntry level;
     game.levels = {&level};

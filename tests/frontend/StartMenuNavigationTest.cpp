@@ -42,7 +42,8 @@ menuScreenMap sampleLayout()
                       entry("NOWHERE", menuDeactivated, "NOWHERE")});
     add("OPTIONS", {entry("FULLSCREEN", menuLeftRightChoice, "FULLSCREEN"),
                     entry("VOLUME", menuSpinnerChoice, "SOUNDMASTERVOLUME", 12, 5),
-                    entry("PAD", menuDeactivated, "CONTROLSMENU"), entry("BACK", menuBackScreen)});
+                    entry("PAD", menuDeactivated, "CONTROLSMENU"), entry("AGAIN", menuDeactivated, "OPTIONS"),
+                    entry("BACK", menuBackScreen)});
     add("CONTROLSMENU", {entry("BUTTON1OK", menuKeyCode, "BUTTON1OK")});
     return screens;
 }
@@ -120,7 +121,7 @@ TEST_F(StartMenuNavigation, KeySequencesLeaveTheSelectionOnTheExpectedEntryAndSc
 {
     // Keys: R return, U up, D down, E escape, B the back button, S any other
     // key. On the splash screen any key leaves; up and down move nothing. An
-    // entry that opens a missing screen does nothing.
+    // entry that opens a missing screen, or its own, does nothing.
     struct Case {
         const char* sequence;
         const char* screen;
@@ -133,7 +134,7 @@ TEST_F(StartMenuNavigation, KeySequencesLeaveTheSelectionOnTheExpectedEntryAndSc
         {"RE", "SPLASHSCREEN", 0},      {"RDR", "OPTIONS", 0},       {"RDRE", "STARTMENU", 1},
         {"RDRB", "STARTMENU", 1},       {"RDRUR", "STARTMENU", 1},   {"RDRDDR", "CONTROLSMENU", 0},
         {"RDRDDRB", "CONTROLSMENU", 0}, {"RDRDDRE", "OPTIONS", 2},   {"RDDR", "STARTMENU", 2},
-        {"RDDRE", "SPLASHSCREEN", 0},
+        {"RDDRE", "SPLASHSCREEN", 0},   {"RDRDDDR", "OPTIONS", 3},   {"RDRDDDRE", "STARTMENU", 1},
     };
     for (const float screenTime : {0.4f, 0.0f})
         for (const Case& test : cases) {

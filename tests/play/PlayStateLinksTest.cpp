@@ -133,6 +133,36 @@ TEST_F(LevelBuild, TriggerLinksFindTheirTargetsOrAreDropped)
     EXPECT_EQ(player.linkedFrom, (std::vector<entity*>{&trigger}));
 }
 
+TEST_F(LevelBuild, AnEndOfLevelNamingNoLevelGoesOnAsOneNamingNone)
+{
+    for (const char* name : {"Level01", "Level02"}) {
+        game.levels.push_back(new gameFileEntry);
+        game.levels.back()->name = name;
+    }
+    game.levelName = "Level01";
+    game.levelIndex = 0;
+    const struct {
+        const char* named;
+        const char* chosen;
+    } cases[] = {{"Level02", "Level02"}, {"Level2", ""}};
+    for (const auto& c : cases) {
+        Trigger& end = addTrigger("Trigger12", {}, {});
+        end.type = 3;
+        end.isNextLevel = false;
+        end.nextLevelName = c.named;
+        state.linkEntities();
+        end.activate();
+        EXPECT_EQ(game.nextLevelName, c.chosen) << c.named;
+    }
+    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                            [](const std::string& line) { return line.rfind("[ERROR] ", 0) == 0; }),
+              1);
+    EXPECT_TRUE(log.contains("[ERROR] can't find level: Level2, named by trigger Trigger12 of Level01.level"));
+    for (gameFileEntry* level : game.levels)
+        delete level;
+    game.levels.clear();
+}
+
 TEST_F(LevelBuild, AttachmentsResolveChildrenAndHangRidersUnderTheirWave)
 {
     Wave& carrier = addWave("Wave1");
