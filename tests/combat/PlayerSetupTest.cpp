@@ -40,6 +40,7 @@ TEST(PlayerSetup, TheShipTakesTheDefinitionsSetsOutlinesAndRotors)
     twin.button = 6;
     Weapon& standBy = scene.addLibraryGun("Weapon_empty");
     Player& definition = scene.addLibraryShip("Ship");
+    definition.playerName = "Ship";
     definition.weaponSetNames = {"Main", "Side"};
     definition.weaponSets = {{placedGun("twin", {1.0f, 0.0f, -2.0f}, 3), placedGun("lost", {-1.0f, 0.0f, 0.0f}, 4)},
                              {placedGun("twin", {0.0f, 0.0f, -5.0f}, 5)}};
@@ -86,7 +87,9 @@ TEST(PlayerSetup, TheShipTakesTheDefinitionsSetsOutlinesAndRotors)
     EXPECT_EQ(ship.outlines[0]->sceneNode->getParentSceneNode(), ship.sceneNode);
     ASSERT_EQ(ship.rotors.size(), 1u);
     EXPECT_EQ(ship.rotors[0]->node->getParentSceneNode(), ship.meshNode);
-    EXPECT_EQ(errorLines(log), 0);
+    // The unknown gun is named once, with its ship.
+    EXPECT_EQ(errorLines(log), 1);
+    EXPECT_TRUE(log.contains("[ERROR] can't find weapon: lost, named by ship Ship of gamebox.players"));
 }
 
 TEST(PlayerSetup, AQuietSetUpLeavesTheGunsUnreset)
