@@ -5,6 +5,7 @@
 #include <OgreException.h>
 #include <OgreFont.h>
 #include <OgreFontManager.h>
+#include <OgreMaterial.h>
 #include <OgreResourceGroupManager.h>
 
 namespace {
@@ -77,6 +78,11 @@ bool fontLoads(const std::string& name)
         fonts->remove(font);
         return false;
     }
+    // Text sits on the screen, not in the scene: the scene's fog would mix
+    // its colour into every glyph cell, which premultiplied drawing shows as
+    // a solid block around each text.
+    if (const Ogre::MaterialPtr& material = font->getMaterial())
+        material->setFog(true, Ogre::FOG_NONE);
     return true;
 }
 

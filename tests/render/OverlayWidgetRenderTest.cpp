@@ -191,6 +191,24 @@ TEST_F(OverlayWidgetRender, TextTakesItsFontHeightAndPremultipliedBlending)
     EXPECT_EQ(widget.textArea->getParameter("char_height"), "0.106667");
 }
 
+TEST_F(OverlayWidgetRender, TheScenesFogLeavesTextsAlone)
+{
+    // White text on black under a red fog: mixed into the premultiplied glyph
+    // cells, the fog drew a red block around the text.
+    scene->scene->setFog(Ogre::FOG_EXP2, Ogre::ColourValue::Red, 1.0f);
+    const auto text = textWidget("xxxx");
+    appear(*text, 1.0);
+    scene->renderFrame();
+    scene->keepFrame("overlay-text-in-fog");
+    EXPECT_GT(rightmostOf(Ogre::ColourValue::White, 0.4f, 0.6f), 0.5f);
+    const float step = 1.0f / RenderScene::frameSize;
+    for (float x = 0.3f; x < 0.7f; x += step)
+        for (float y = 0.4f; y < 0.6f; y += step) {
+            const Ogre::ColourValue seen = scene->colourOnScreen(x, y);
+            ASSERT_LT(seen.r - seen.g, 0.1f) << x << " " << y;
+        }
+}
+
 TEST_F(OverlayWidgetRender, TextWidthAddsTheGlyphsOfTheLongestLine)
 {
     const auto two = textWidget("AA");
