@@ -106,9 +106,8 @@ void resolveLinks(const playState& state, Trigger& trigger, bool incoming, const
 
 } // namespace
 
-void playState::linkEntities()
+void playState::linkEntities(const std::string& levelFile)
 {
-    const std::string levelFile = Game::getSingletonPtr()->levelName + ".level";
     for (Trigger* trigger : triggers)
         if (trigger)
             handOverTriggerLinks(*trigger, triggers);
