@@ -70,6 +70,7 @@ std::string preferenceFolderFailure()
 // Returns false when SDL gives no preference folder.
 bool findPreferenceFolder()
 {
+    platform::ignoreUnusableDataHome();
     char* folder = SDL_GetPrefPath(preferenceOrganisation, programPaths.exeBaseName.c_str());
     const std::string prefPath = folder ? folder : "";
     SDL_free(folder);

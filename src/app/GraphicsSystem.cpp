@@ -99,8 +99,8 @@ void startSdl()
 {
     // GLX needs an X11 window, also on a Wayland desktop.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    // SIGINT and SIGTERM are the program's own (the main loop closes the
-    // game on them): SDL must not replace those handlers with its own.
+    // SIGINT, SIGTERM and SIGHUP are the program's own (the main loop closes
+    // the game on them): SDL must not replace those handlers with its own.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0)
         logLine("Unable to initialise SDL");

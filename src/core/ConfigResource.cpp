@@ -1,7 +1,7 @@
 #include "core/ConfigResource.h"
 
 #include "app/Log.h"
-#include "platform/TextCodec.h"
+#include "platform/FileReplace.h"
 
 #include <OgreArchive.h>
 #include <OgreConfigFile.h>
@@ -9,6 +9,7 @@
 #include <OgreResourceGroupManager.h>
 
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -23,6 +24,12 @@ Ogre::FileInfoListPtr findConfigFile()
     return resources.findResourceFileInfo("ini", "config.ini");
 }
 
+// A NUL byte is in no text an editor saves as UTF-8 or Latin-1, and in every
+// character of keys written in UTF-16: such a file has no line to read. Any
+// other byte that is not UTF-8 costs at most the line holding it, as keys and
+// numbers are ASCII.
+bool isReadableText(const std::string& bytes) { return bytes.find('\0') == std::string::npos; }
+
 } // namespace
 
 bool hasConfigResource() { return !findConfigFile()->empty(); }
@@ -36,7 +43,7 @@ bool loadConfigResource(Ogre::ConfigFile& file)
     // a file written after the group was set up, and Ogre refuses absolute paths.
     const Ogre::FileInfo& info = found->front();
     std::string text = info.archive->open(info.filename)->getAsString();
-    if (!platform::isUtf8Text(text)) {
+    if (!isReadableText(text)) {
         logLineOnce("[ERROR] settings file is not UTF-8 text, the template's values used: " + info.filename);
         text.clear();
     }
@@ -54,4 +61,13 @@ bool loadSettingsTemplate(Ogre::ConfigFile& file, const std::string& programFold
         return false;
     file.load(Ogre::DataStreamPtr(new Ogre::FileStreamDataStream(&in, false)), separators, true);
     return true;
+}
+
+bool keepUnreadSettings(const std::string& path, std::string& failure)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (isReadableText(bytes))
+        return true;
+    return platform::replaceFile(path + ".unread", bytes, failure) == platform::FileReplace::done;
 }

@@ -15,10 +15,18 @@ bool hasConfigResource();
 
 // Loads "config.ini" of group "ini" into the reader (separators tab, ':' and
 // '=', blanks trimmed). Returns false and leaves the reader alone when the
-// file is not there. A file that is not text (a NUL byte or a byte sequence
-// that is not UTF-8, as in random bytes or UTF-16) is named in one line and
-// read as empty, so that the template gives every key.
+// file is not there. Every line that reads is read, whatever bytes other lines
+// hold (a comment saved as Latin-1). A file that is not text at all (a NUL
+// byte, as in UTF-16 or random bytes) is named in one line and read as empty,
+// so that the template gives every key.
 bool loadConfigResource(Ogre::ConfigFile& file);
+
+// Called before config.ini at the path is written over: a file there that
+// loadConfigResource could not read is copied to "config.ini.unread" beside
+// it, so that the player's own settings are never lost to the template's.
+// False, with `failure` naming the file and the reason, when the copy could
+// not be made: config.ini must then stay as it is.
+bool keepUnreadSettings(const std::string& path, std::string& failure);
 
 // Loads the template of the program folder given (ending in a separator) into
 // the reader, as loadConfigResource loads config.ini. False when there is none.

@@ -36,12 +36,13 @@ void Game::saveConfig()
 {
     if (!hasConfigResource())
         return;
+    const std::string path = preferenceFolder + "/config.ini";
     const StoredPosition position = windowPositionToStore(sdlWindow);
     std::string failure;
     try {
-        if (platform::replaceFile(preferenceFolder + "/config.ini", configFileText(*this, position.x, position.y),
-                                  failure)
-            == platform::FileReplace::done)
+        if (keepUnreadSettings(path, failure)
+            && platform::replaceFile(path, configFileText(*this, position.x, position.y), failure)
+                   == platform::FileReplace::done)
             return;
     } catch (const std::exception& e) {
         failure = e.what();

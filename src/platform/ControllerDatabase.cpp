@@ -145,8 +145,11 @@ bool readBoundedLine(BoundedText& text, std::string& line, bool& isTooLong)
     line.clear();
     isTooLong = false;
     for (;;) {
-        if (!text.hasByte())
-            return text.isAtEnd();
+        if (!text.hasByte()) {
+            if (!text.isAtEnd())
+                return false; // cut by the bound or a quit
+            break;            // a last line without its line feed
+        }
         const char byte = text.take();
         if (byte == '\n')
             break;

@@ -17,6 +17,14 @@ const char* nonEmptyVariable(const char* name)
     return value && *value ? value : nullptr;
 }
 
+// The XDG Base Directory rule: a path in XDG_DATA_HOME that is not absolute
+// (empty included) is ignored, for $HOME/.local/share.
+const char* dataHomeVariable()
+{
+    const char* value = std::getenv("XDG_DATA_HOME");
+    return value && *value == '/' ? value : nullptr;
+}
+
 // Reads one line of user-dirs.dirs the way xdg-user-dir does:
 // XDG_DOCUMENTS_DIR="$HOME/Some Folder" or an absolute path in quotes,
 // backslash escaping the next character.
@@ -89,8 +97,8 @@ std::string documentsFolder()
 
 std::string preferenceFolder(const std::string& organisation, const std::string& application)
 {
-    // As SDL does: a variable that is set counts, even empty.
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    // As SDL does, a HOME that is set counts, even empty.
+    const char* dataHome = dataHomeVariable();
     const char* home = std::getenv("HOME");
     if (!dataHome && !home)
         return {};
@@ -100,6 +108,12 @@ std::string preferenceFolder(const std::string& organisation, const std::string&
     if (!dataHome)
         folder += ".local/share/";
     return folder + organisation + "/" + application + "/";
+}
+
+void ignoreUnusableDataHome()
+{
+    if (std::getenv("XDG_DATA_HOME") && !dataHomeVariable())
+        unsetenv("XDG_DATA_HOME");
 }
 
 } // namespace platform

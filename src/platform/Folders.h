@@ -14,7 +14,14 @@ std::string documentsFolder();
 
 // The folder SDL_GetPrefPath makes for the organisation and application:
 // "<$XDG_DATA_HOME, else $HOME/.local/share>/<organisation>/<application>/";
-// empty when neither variable is set.
+// empty when neither variable is set. XDG_DATA_HOME counts only as an
+// absolute path.
 std::string preferenceFolder(const std::string& organisation, const std::string& application);
+
+// SDL_GetPrefPath takes XDG_DATA_HOME as it is, a relative path under the
+// working folder: this removes a value that is not absolute from the
+// environment, so that SDL (and any program started from here) falls back to
+// $HOME/.local/share as the XDG Base Directory rule says.
+void ignoreUnusableDataHome();
 
 } // namespace platform

@@ -20,6 +20,17 @@ void catchSignal(int signalNumber)
     sigaction(signalNumber, &action, nullptr);
 }
 
+// The terminal the game was started from was closed: the player is gone as at
+// a logout, and the session's settings are still worth keeping. A hang-up
+// ignored by whoever started the program (nohup) stays ignored.
+void catchHangUp()
+{
+    struct sigaction current {};
+    if (sigaction(SIGHUP, nullptr, &current) == 0 && current.sa_handler == SIG_IGN)
+        return;
+    catchSignal(SIGHUP);
+}
+
 } // namespace
 
 void catchTerminationSignals()
@@ -27,6 +38,7 @@ void catchTerminationSignals()
     requested = 0;
     catchSignal(SIGINT);
     catchSignal(SIGTERM);
+    catchHangUp();
 }
 
 bool terminationRequested() { return requested != 0; }

@@ -223,8 +223,9 @@ public:
     // Level build passes. The level file names the objects a trigger
     // links and the wave an object rides on; these passes turn the names
     // into pointers (the first object of a name wins), then build the
-    // enemies' looks when play starts.
-    void linkEntities();
+    // enemies' looks when play starts. A link's line names the level file
+    // read (default.level when the game lacks the level's own).
+    void linkEntities(const std::string& levelFile);
     void attachEntities();
     void buildEnemyVisuals();
     // Puts every effect on the render layer of its layer id.

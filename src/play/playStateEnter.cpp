@@ -145,7 +145,7 @@ void playState::buildLevel(const LevelFile& file)
     logLine("Read the level");
 
     game->createPlayer(game->playerName);
-    linkEntities();
+    linkEntities(file.name());
     attachEntities();
     level->effects->createSharedParticles();
     level->bulletBatch->create(sceneManager);

@@ -125,9 +125,8 @@ void checkNextLevel(Trigger& trigger, const std::vector<gameFileEntry*>& levels,
 
 } // namespace
 
-void playState::linkEntities()
+void playState::linkEntities(const std::string& levelFile)
 {
-    const std::string levelFile = Game::getSingletonPtr()->levelName + ".level";
     for (Trigger* trigger : triggers)
         if (trigger)
             handOverTriggerLinks(*trigger, triggers);

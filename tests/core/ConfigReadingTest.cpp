@@ -1,6 +1,7 @@
 #include "GameTestSupport.h"
 
 #include "core/ConfigReading.h"
+#include "core/ConfigResource.h"
 #include "core/ConfigText.h"
 #include "support/LogCapture.h"
 
@@ -13,6 +14,7 @@
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 #include <vector>
 
 using namespace gametest;
@@ -97,6 +99,34 @@ TEST(ConfigReading, NumbersOutOfAKeysRangeTakeTheTemplatesValue)
         EXPECT_EQ(settingsFile(configFileText(game, 0, 0)).getSetting(key, "prefs"), written) << key << " = " << text;
         const std::string line = "[ERROR] config.ini: " + key + " out of range, the template's value used: \"" + text + "\"";
         EXPECT_EQ(log.lines.size() == 2 && log.contains(line), written != text) << testing::PrintToString(log.lines);
+    }
+}
+
+// Read and saved as the program does, a Latin-1 comment costs nothing; a file
+// in UTF-16 gives the defaults and is kept as config.ini.unread, or stays
+// config.ini itself when that copy cannot be made.
+TEST(ConfigReading, ReadsEveryLineThatReadsAndKeepsAFileThatDoesNot)
+{
+    const std::string player = "[sound] \nmasterVolume  = 37 \n# r\xE9glages\n[renderer] \nwidth = 1400 \n";
+    std::string utf16;
+    for (const char c : player)
+        utf16 += {c, '\0'};
+    for (const auto& [bytes, volume, width, isCopyBlocked] : std::vector<std::tuple<std::string, int, int, bool>>{
+             {player, 37, 1400, false}, {utf16, 80, 1280, false}, {utf16, 80, 1280, true}}) {
+        Game& game = cleanGame();
+        IniFolder ini(&bytes);
+        if (isCopyBlocked)
+            ini.folder.write("config.ini.unread/inside", "");
+        game.preferenceFolder = ini.folder.path();
+        Ogre::ConfigFile file;
+        ASSERT_TRUE(loadConfigResource(file));
+        applyConfig(game, file);
+        applyWindowConfig(game, file);
+        game.saveConfig();
+        EXPECT_EQ(std::make_pair(game.masterVolume, game.width), std::make_pair(volume, width));
+        EXPECT_EQ(ini.folder.exists("config.ini.unread") && !isCopyBlocked ? ini.folder.read("config.ini.unread") : "",
+                  volume == 80 && !isCopyBlocked ? bytes : "");
+        EXPECT_EQ(ini.folder.read("config.ini") == bytes, isCopyBlocked);
     }
 }
 

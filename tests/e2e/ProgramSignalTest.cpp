@@ -86,6 +86,7 @@ const std::vector<SignalCase>& signalCases()
     static const std::vector<SignalCase> cases = {
         {"splash pictures", SIGINT, [](Player&) {}},
         {"start menu", SIGTERM, toStartMenu},
+        {"start menu, its terminal closed", SIGHUP, toStartMenu},
         {"play", SIGTERM, toPlay},
         {"pause menu", SIGTERM, toPauseMenu},
         {"long load of the game data", SIGTERM, toGameDataLoad, crowdGameData},

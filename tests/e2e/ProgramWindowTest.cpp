@@ -194,7 +194,8 @@ TEST(ProgramStart, WithoutAPreferenceFolderItNamesItAndEnds)
     for (const auto& [dataHome, home, named] : std::vector<std::array<std::string, 3>>{
              {"", "", "neither XDG_DATA_HOME nor HOME environment is set"},
              {file, "", file + "/Zarnith/zarnith/: Couldn't create directory"},
-             {"", file, file + "/.local/share/Zarnith/zarnith/: Couldn't create directory"}}) {
+             {"", file, file + "/.local/share/Zarnith/zarnith/: Couldn't create directory"},
+             {"foo", file, file + "/.local/share/Zarnith/zarnith/: Couldn't create directory"}}) { // relative: ignored
         run.environment["XDG_DATA_HOME"] = dataHome;
         run.environment["HOME"] = home;
         EXPECT_EQ(run.wait(run.start(), 30), 1);

@@ -25,4 +25,13 @@ TEST(ControllerDatabase, SkipsCommentsOtherPlatformsLongLinesAndCountsWhatIsCutU
     EXPECT_TRUE(mappings.isCut);
 }
 
+// A file saved on Windows may end in a carriage return without its line feed.
+TEST(ControllerDatabase, TakesALastLineEndingInACarriageReturn)
+{
+    std::istringstream in(guid + ",Last,a:b0,\r");
+    const platform::ControllerMappings mappings = platform::readControllerMappings(in, "Linux");
+    EXPECT_EQ(mappings.lines, std::vector<std::string>{guid + ",Last,a:b0,"});
+    EXPECT_EQ(mappings.malformedCount, 0u);
+}
+
 } // namespace

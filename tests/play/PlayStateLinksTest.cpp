@@ -106,7 +106,7 @@ TEST_F(LevelBuild, TriggerLinksFindTheirTargetsOrAreDropped)
                                   {"Wave1", "Trig9"});
     Trigger& armer = addTrigger("Trigger2", {}, {});
 
-    state.linkEntities();
+    state.linkEntities("default.level"); // the file read when the game lacks the level's own
 
     // The trigger link went over to the trigger it names, as the link that arms this one.
     ASSERT_EQ(armer.outgoingLinks.size(), 1u);
@@ -131,6 +131,7 @@ TEST_F(LevelBuild, TriggerLinksFindTheirTargetsOrAreDropped)
     EXPECT_EQ(first.linkedFrom, (std::vector<entity*>{&trigger}));
     EXPECT_EQ(first.linkedObjects, (std::vector<entity*>{&trigger}));
     EXPECT_EQ(player.linkedFrom, (std::vector<entity*>{&trigger}));
+    EXPECT_TRUE(log.contains("[ERROR] can't find wave: Wave9, named by trigger Trigger1 of default.level"));
 }
 
 TEST_F(LevelBuild, AnEndOfLevelNamingNoLevelGoesOnAsOneNamingNone)

@@ -57,6 +57,8 @@ pid_t ProgramRun::start()
     if (pid == 0) {
         // The program must not outlive a test that fails or is killed.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // A hang-up reaches it as from a terminal, also when the tests run under nohup.
+        signal(SIGHUP, SIG_DFL);
         for (const auto& [name, value] : environment) {
             if (value.empty())
                 unsetenv(name.c_str());
