@@ -9,6 +9,7 @@
 #include "support/ProgramPlayer.h"
 #include "support/RenderColours.h"
 #include "support/ScreenChecks.h"
+#include "support/ShownFrames.h"
 #include "support/SoundRecording.h"
 
 #include <numeric>
@@ -23,6 +24,10 @@ constexpr unsigned long fireKey = XK_z;
 constexpr auto weaveStep = std::chrono::milliseconds(1400);
 // Between two captures of a screen that may hold still.
 constexpr auto stillGap = std::chrono::milliseconds(700);
+// A still screen of any brightness.
+constexpr double anyBrightness = 3.0 * 255.0;
+// A screen's slide or fade ends within this many seconds of menu time.
+constexpr int settleSeconds = 30;
 // Play while the guns fire shows almost no flat grey blocks (menus' text and
 // frames make about 0.2 % of a screen); particles drawn as blocks make 0.8 %.
 constexpr double flatGreyLimit = 0.002;
@@ -149,6 +154,9 @@ void weaveUntil(Weave& weave, Player& player, const std::function<bool()>& done,
 }
 
 // The first still capture darker than that which the screen wanted shows.
+// Still means frames were shown between it and the capture before and
+// barely changed it: a program busy loading shows none, and a slide or fade
+// slowed by a busy machine still changes from frame to frame.
 WindowImage firstStillScreen(Player& player, double brightest, int seconds = levelSeconds,
                              const std::function<bool(const WindowImage&)>& isWanted = [](const WindowImage&) {
                                  return true;
@@ -157,9 +165,9 @@ WindowImage firstStillScreen(Player& player, double brightest, int seconds = lev
     const Clock::time_point start = Clock::now();
     WindowImage previous = player.capture();
     while (secondsSince(start) < seconds * player.pace) {
-        sleepFor(stillGap);
+        const bool isDrawn = shownFrames(player.window, stillGap) > 0;
         WindowImage now = player.capture();
-        if (differingShare(previous, now) < stillShare && hasContent(now) && meanBrightness(now) < brightest
+        if (isDrawn && differingShare(previous, now) < stillShare && hasContent(now) && meanBrightness(now) < brightest
             && isWanted(now))
             return now;
         previous = std::move(now);
@@ -193,6 +201,30 @@ Ogre::ColourValue edgeColour(const WindowImage& image)
 // The same start menu screen twice looks the same at its edges.
 constexpr float sameMenuDistance = 8.0f / 255.0f;
 
+// The start menu once its fade from black has ended. The stars drifting
+// behind it never let it hold still. The fade (0.6 s) moves at most 0.034 s
+// a frame, however slow the frames: it takes 18 frames at least, and has
+// ended once that many were shown and the edges' colour barely moved over
+// frames between two looks. Fast frames move a fade between two looks far
+// more than that; slow ones barely move it only at its very start and end.
+WindowImage settledMenu(Player& player)
+{
+    constexpr long fadeFrames = 18;
+    constexpr float settled = 1.0f / 255.0f;
+    const Clock::time_point start = Clock::now();
+    WindowImage previous = player.capture();
+    for (long shown = 0; secondsSince(start) < settleSeconds * player.pace;) {
+        const long frames = shownFrames(player.window, stillGap);
+        shown += frames;
+        WindowImage now = player.capture();
+        if (shown >= fadeFrames && frames > 0 && hasContent(now)
+            && colourDistance(edgeColour(now), edgeColour(previous)) < settled)
+            return now;
+        previous = std::move(now);
+    }
+    return {};
+}
+
 class ProgramWholeGame : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ProgramWholeGame, PlayedFromTheStartMenuToTheHighScoreTable)
@@ -212,12 +244,12 @@ TEST_P(ProgramWholeGame, PlayedFromTheStartMenuToTheHighScoreTable)
     ASSERT_TRUE(player.start());
     player.setPaceFromSplash(player.splashSeconds());
     ASSERT_TRUE(player.waitFor("start menu initialized")) << run.logText();
-    player.wait(afterScreenChange);
-    const WindowImage menuBeforePlay = player.shot("whole-menu-before-" + renderer);
+    const WindowImage menuBeforePlay = settledMenu(player);
+    ASSERT_TRUE(hasContent(menuBeforePlay)) << hasContent(player.shot("whole-menu-moving-" + renderer));
+    keepShot(menuBeforePlay, "whole-menu-before-" + renderer);
     player.choose(); // "PRESS START"
     player.tap(XK_Return); // Start
     ASSERT_TRUE(player.waitFor("Read the level")) << run.logText();
-    player.wait(levelIntro);
     ASSERT_TRUE(waitForLevelShown(player, levelSeconds)) << hasContent(player.shot("whole-unlit-" + renderer));
     const auto levelsRead = [&] { return occurrences(run.logText(), "Read the level"); };
 
@@ -237,8 +269,7 @@ TEST_P(ProgramWholeGame, PlayedFromTheStartMenuToTheHighScoreTable)
     // the chain on a busy machine can take play to the level's end.
     weave.setFiring(false);
     player.tap(XK_Escape);
-    player.wait(afterScreenChange);
-    keep("pause", player.capture());
+    keep("pause", firstStillScreen(player, anyBrightness, settleSeconds));
     player.choose(); // Continue
     // The pause key pauses without the menu, and its sound plays over the
     // paused mix; the recording's size marks where the pause began. A key
@@ -289,8 +320,10 @@ TEST_P(ProgramWholeGame, PlayedFromTheStartMenuToTheHighScoreTable)
     // From the second level on the ship holds still without firing until
     // every life is lost: the second level's few aimed shots may leave it
     // some, the third's boss, which only its fall ends, takes the rest. The
-    // continue offer waits for the player.
-    player.wait(levelIntro);
+    // continue offer waits for the player. The second level is looked at
+    // once it is built and has faded in.
+    ASSERT_TRUE(waitForCount(player, "playstate starting time", 2)) << run.logText();
+    ASSERT_TRUE(waitForLevelShown(player, levelSeconds)) << hasContent(player.shot("whole-unlit2-" + renderer));
     const WindowImage level2 = player.capture();
     player.wait(stillGap);
     const auto top = long(level2.pixels.size() / 10); // below the HUD, what is drawn nowhere keeps going black
@@ -311,7 +344,7 @@ TEST_P(ProgramWholeGame, PlayedFromTheStartMenuToTheHighScoreTable)
     expectScoreScreenShown("after game over", gameEnd);
     // The name panel slides in after the table, 1.9 s of the screen's time;
     // then the screen holds still.
-    ASSERT_TRUE(hasContent(firstStillScreen(player, 3.0 * 255.0, 30, showsNamePanel)))
+    ASSERT_TRUE(hasContent(firstStillScreen(player, anyBrightness, settleSeconds, showsNamePanel)))
         << hasContent(player.shot("whole-no-name-" + renderer));
     // "A" is offered: "ACE". The screen repeats a held direction after a
     // tenth of a second: on slow frames a tap's hold could outlast that, so
@@ -327,12 +360,12 @@ TEST_P(ProgramWholeGame, PlayedFromTheStartMenuToTheHighScoreTable)
     EXPECT_TRUE(eventually([&] {
         return run.folder().read("share/Zarnith/zarnith/high.scores").find("name = \"ACE\"") != std::string::npos;
     }, int(10 * player.pace)));
-    player.wait(afterScreenChange);
-    keep("high-scores", player.capture());
+    keep("high-scores", firstStillScreen(player, anyBrightness, settleSeconds));
     player.tap(fireKey);
     ASSERT_TRUE(waitForCount(player, "start menu initialized", 2)) << run.logText();
-    player.wait(afterScreenChange);
-    const WindowImage menuAfterPlay = player.shot("whole-menu-after-" + renderer);
+    const WindowImage menuAfterPlay = settledMenu(player);
+    ASSERT_TRUE(hasContent(menuAfterPlay)) << hasContent(player.shot("whole-menu-moving-" + renderer));
+    keepShot(menuAfterPlay, "whole-menu-after-" + renderer);
     EXPECT_LT(colourDistance(edgeColour(menuAfterPlay), edgeColour(menuBeforePlay)), sameMenuDistance)
         << edgeColour(menuAfterPlay) << " after play, " << edgeColour(menuBeforePlay) << " before";
 

@@ -322,9 +322,14 @@ TEST_F(PlayLevel, TheFirstLevelPlaysAndShowsItself)
     }
 }
 
-TEST_F(PlayLevel, FiftyVisitsLeaveNothingBehind)
+// What a visit leaves behind in Ogre shows from the third visit on. Memory
+// taken and kept shows in the resident size: a level holds some 48 MB of
+// heap while it plays, the process about 150 MB; twenty visits after the
+// tenth (when the first visits' shader links and caches have settled) bring
+// a leak of 300 KB a visit, under 1 % of a level, over the 3 % allowed.
+TEST_F(PlayLevel, ThirtyVisitsLeaveNothingBehind)
 {
-    constexpr int visits = 50;
+    constexpr int visits = 30;
     constexpr int framesPerVisit = 5;
     Counts leftAfterSecond;
     int bodiesOfSecond = 0;

@@ -1,5 +1,7 @@
 #include "support/ProgramPlayer.h"
 
+#include "support/ShownFrames.h"
+
 #include <algorithm>
 
 #include <cstdlib>
@@ -93,9 +95,11 @@ bool waitForLevelShown(Player& player, int seconds)
     constexpr auto lookGap = std::chrono::milliseconds(700);
     const Clock::time_point start = Clock::now();
     for (double before = meanBrightness(player.capture()); secondsSince(start) < seconds * player.pace;) {
-        sleepFor(lookGap);
+        // Settled only over frames shown: while the level is built the
+        // window keeps the last frame before it, lit or not.
+        const bool isDrawn = shownFrames(player.window, lookGap) > 0;
         const double now = meanBrightness(player.capture());
-        if (now > litScreen && now < before * fadeSettled)
+        if (isDrawn && now > litScreen && now < before * fadeSettled)
             return true;
         before = now;
     }

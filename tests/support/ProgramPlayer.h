@@ -116,6 +116,6 @@ private:
 };
 
 // The level has faded in from black: the screen is lit and no brighter than
-// a moment before. Slow frames stretch the fade far beyond its time in play,
+// a moment before, frames shown in between. Slow frames stretch the fade far beyond its time in play,
 // so the wait allows that many seconds times the pace.
 bool waitForLevelShown(Player& player, int seconds);

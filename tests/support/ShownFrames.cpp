@@ -56,16 +56,23 @@ double processorSeconds(pid_t program)
     return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-double shownFrameRate(unsigned long window, std::chrono::milliseconds span)
+namespace {
+
+struct FrameCount {
+    long frames = 0;
+    double seconds = 0.0;
+};
+
+FrameCount countFrames(unsigned long window, std::chrono::milliseconds span)
 {
     XSetErrorHandler(ignoreGoneWindowError);
     Display* display = window ? XOpenDisplay(nullptr) : nullptr;
     if (!display)
-        return 0.0;
+        return {};
     int eventBase = 0, errorBase = 0;
     if (!XDamageQueryExtension(display, &eventBase, &errorBase)) {
         XCloseDisplay(display);
-        return 0.0;
+        return {};
     }
     const Damage damage = XDamageCreate(display, window, XDamageReportNonEmpty);
     // The server reports the whole window damaged as the damage is made:
@@ -83,5 +90,15 @@ double shownFrameRate(unsigned long window, std::chrono::milliseconds span)
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     XDamageDestroy(display, damage);
     XCloseDisplay(display);
-    return frames / seconds;
+    return {frames, seconds};
 }
+
+} // namespace
+
+double shownFrameRate(unsigned long window, std::chrono::milliseconds span)
+{
+    const FrameCount count = countFrames(window, span);
+    return count.seconds > 0.0 ? static_cast<double>(count.frames) / count.seconds : 0.0;
+}
+
+long shownFrames(unsigned long window, std::chrono::milliseconds span) { return countFrames(window, span).frames; }

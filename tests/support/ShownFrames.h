@@ -16,3 +16,5 @@ double processorSeconds(pid_t program);
 // The frames the window showed over that span, per second; 0 without a
 // display, window or damage extension.
 double shownFrameRate(unsigned long window, std::chrono::milliseconds span);
+// The frames the window showed over that span; 0 as above.
+long shownFrames(unsigned long window, std::chrono::milliseconds span);
