@@ -14,10 +14,12 @@ zarnith_cube_map(skyboxBlack 64 PX ${SKYBOX_FACE} NX ${SKYBOX_FACE} PY ${SKYBOX_
 
 # Sky layers: a starry background, a nebula and clouds with alpha to lay
 # over it, and a test pattern of two colour halves whose scrolling shows.
+# A sky picture spans the screen's width, some seven screen pixels to one of
+# its own: its stars are single points, as anything larger shows as a white
+# square drifting with the sky.
 zarnith_picture(skyStars.png -size 256x256 "xc:#060a24"
   -fill "#ffffff" -draw "point 20,30" -draw "point 140,60" -draw "point 200,200"
-  -draw "point 90,170" -draw "point 240,100" -draw "circle 60,220 61,221"
-  -draw "circle 180,20 181,21")
+  -draw "point 90,170" -draw "point 240,100" -draw "point 60,220" -draw "point 180,20")
 # The first level's dawn: indigo overhead fading to rose toward the horizon,
 # a few last stars still out.
 zarnith_picture(skyDawn.png -size 256x256 "gradient:#202a5c-#c8709a"

@@ -146,6 +146,8 @@ void Level::destroy()
 void Level::update(double dt)
 {
     playClock += dt;
+    if (camera)
+        camera->showSkyTime(playClock);
     updateExplosionLight(dt);
     const Game& game = *Game::getSingletonPtr();
     if (!game.enemyLifebarTextureBack.empty())

@@ -77,6 +77,8 @@ public:
     void destroySkyPlane();
     // Shows the level's sky layers on the sky plane.
     void createSkybox();
+    // The sky's layers scroll by the level's play clock, given here.
+    void showSkyTime(double seconds);
     void applyPostEffects();
     void disablePostEffects();
     // Shows or hides the vignette overlay.

@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "core/ResourceAvailability.h"
 #include "core/materials/ShaderConstants.h"
+#include "play/Level.h"
 
 #include <OgreCamera.h>
 #include <OgreEntity.h>
@@ -25,6 +26,8 @@ namespace {
 constexpr float skyDistance = 800.0f;
 constexpr float skyPlaneScale = 61.0f;
 constexpr std::uint8_t skyRenderQueueGroup = 6;
+// The custom parameter of the sky plane the sky programs take their "time" from.
+constexpr std::size_t skyTimeParameter = 0;
 
 // Pass 0 of technique 0 of the material; null when it has none.
 Ogre::Pass* firstPass(const Ogre::MaterialPtr& material)
@@ -123,10 +126,17 @@ Ogre::Vector2 textureSizeOf(Ogre::TextureUnitState* unit)
 
 } // namespace
 
+void GameCamera::showSkyTime(double seconds)
+{
+    if (skyEntity && skyEntity->getNumSubEntities() > 0)
+        skyEntity->getSubEntity(0)->setCustomParameter(skyTimeParameter, Ogre::Vector4(static_cast<float>(seconds)));
+}
+
 void GameCamera::createSkybox()
 {
     if (!skyNode || !skyEntity)
         return;
+    showSkyTime(level ? level->playClock : 0.0);
     activeSkyLayers.clear();
     for (const skyLayer& layer : skyLayers)
         if (!layer.textureName.empty())

@@ -29,7 +29,9 @@ void Trigger::reset()
     stopSound();
     if (outline)
         outline->updateScreenPolygon();
-    if (linkedObjects.empty())
+    if (isArmedByTrigger)
+        isStarted = 0;
+    else if (linkedObjects.empty())
         isStarted = type != triggerButton;
     else
         isStarted = activation_type == activationAllLinkedDone || activation_type == activationAnyLinkedDone

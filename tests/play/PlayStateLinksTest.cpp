@@ -112,6 +112,7 @@ TEST_F(LevelBuild, TriggerLinksFindTheirTargetsOrAreDropped)
     ASSERT_EQ(armer.outgoingLinks.size(), 1u);
     EXPECT_EQ(armer.outgoingLinks[0]->toEntity, &trigger);
     EXPECT_TRUE(armer.linkedObjects.empty() && armer.linkedFrom.empty());
+    EXPECT_TRUE(trigger.isArmedByTrigger && !armer.isArmedByTrigger) << "the armed one waits for its arming";
 
     const struct {
         std::vector<std::string> names;

@@ -1,5 +1,5 @@
 // The game camera's view in real frames: the layered sky scrolling at each
-// layer's speed, more layers than the sky material has units, a missing
+// layer's speed by the level's clock, more layers than the sky material has units, a missing
 // layer texture, a post effect switched on and off, and the sky box's cube map.
 #include "render/ConstantReadback.h"
 #include "support/LogCapture.h"
@@ -25,8 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -93,7 +95,7 @@ TEST_F(CameraSky, EachSkyLayerScrollsAtItsOwnSpeed)
     EXPECT_EQ(skyMaterial()->getName(), "skybox_layered1_template");
     scene->renderFrame();
     expectSides(skyRed, skyBlue);
-    scene->setClock(1.0f);
+    camera->showSkyTime(1.0);
     scene->renderFrame();
     scene->keepFrame("skyScrolled");
     expectSides(skyBlue, skyRed);
@@ -103,9 +105,37 @@ TEST_F(CameraSky, EachSkyLayerScrollsAtItsOwnSpeed)
     camera->createSkybox();
     scene->renderFrame();
     expectSides(skyRed, skyBlue);
-    scene->setClock(0.5f);
+    camera->showSkyTime(0.5);
     scene->renderFrame();
     expectSides(skyBlue, skyRed);
+}
+
+// The sky scrolls by the level's clock, not the program's: a level played
+// in a session some fifteen minutes old shows the dawn as a fresh one does,
+// without the hard line where the gradient's bottom meets its top.
+TEST_F(CameraSky, TheSkyKeepsToTheLevelsClockNotTheSessionsAge)
+{
+    camera->skyLayers[0].textureName = "skyDawn.png";
+    camera->skyLayers[0].speed = Ogre::Vector2(0.2f, 1.0f);
+    camera->skyLayers[0].isFitHorizontal = 1;
+    showSky();
+    const auto column = [&] {
+        std::vector<Ogre::ColourValue> colours;
+        for (int row = 0; row < 128; ++row)
+            colours.push_back(scene->colourOnScreen(0.5f, (row + 0.5f) / 128.0f));
+        return colours;
+    };
+    scene->renderFrame();
+    const std::vector<Ogre::ColourValue> fresh = column();
+    scene->setClock(15.0f * 60.0f);
+    scene->renderFrame();
+    scene->keepFrame("skyAfterAQuarterHour");
+    const std::vector<Ogre::ColourValue> later = column();
+    for (std::size_t row = 1; row < later.size(); ++row) {
+        const Ogre::ColourValue step = later[row] - later[row - 1];
+        EXPECT_LT(std::max({std::fabs(step.r), std::fabs(step.g), std::fabs(step.b)}), 0.2f) << "a hard line at row " << row;
+        EXPECT_COLOUR(later[row], fresh[row]);
+    }
 }
 
 TEST_F(CameraSky, FiveLayersTakeTheFiveLayerMaterialWithTheirConstants)

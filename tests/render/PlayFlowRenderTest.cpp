@@ -2,8 +2,9 @@
 // with sound on a silent output and keys as a player presses them: what
 // making the Level loads and leaving play leaves on screen, the end of a
 // dying enemy's shots, the gauges with the HUD, pausing with and without
-// the pause menu, a restart after scripted control, and the render layers
-// of placed effects and the numbers of copies.
+// the pause menu, a restart after scripted control, the level's end that
+// holds the ship only after Start, and the render layers of placed effects
+// and the numbers of copies.
 #include "support/SampleLevelPlay.h"
 #include "support/SoundFiles.h"
 
@@ -42,6 +43,8 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -88,16 +91,26 @@ protected:
 
     void configure() override { game.shootButton[0] = OIS::KC_X; }
 
-    // The ship is kept out of harm: these runs watch the level, not a death.
+    // The ship is kept out of harm: these runs watch the level, not a death,
+    // unless a test lets it be hit.
     void beforeFrame() override
     {
-        if (game.level)
+        if (game.level && isShipKeptSafe)
             play.player->invincibilityTime = 1.0f;
+    }
+
+    Trigger& trigger(const std::string& screenName) const
+    {
+        for (Trigger* each : play.triggers)
+            if (each->screenName == screenName)
+                return *each;
+        throw std::runtime_error("no trigger " + screenName);
     }
 
     bool isPauseTextShown() const { return game.hud->pauseText && isOverlayShown(game.hud->pauseText->overlay); }
 
     std::string programFolder;
+    bool isShipKeptSafe = true;
 };
 
 TEST_F(PlayFlow, TheLevelLoadsItsSoundsEndsOnlyCancellableShotsAndLeavesNoVignette)
@@ -214,6 +227,56 @@ TEST_F(PlayFlow, PausingSoundsWithoutTheMenuAndARestartEndsScriptedControl)
     runFrame();
     EXPECT_FALSE(game.isPaused);
 }
+
+// The end of the first level, played to LEVEL COMPLETE: "Take control" holds
+// the ship only once Start has met "Music switch", and gives it back a moment
+// later; a ship that died past the checkpoint comes back the player's.
+struct LevelEndCase {
+    const char* name;
+    bool diesPastCheckpoint;
+    bool pressesStart;
+};
+
+class LevelEnd : public PlayFlow, public ::testing::WithParamInterface<LevelEndCase> {};
+
+TEST_P(LevelEnd, HoldsTheShipOnlyAfterStartAndForAMoment)
+{
+    const LevelEndCase& c = GetParam();
+    stageFrames = 60 * 30;
+    Player& ship = *play.player;
+    const auto levelComplete = [&] { return game.gameMode == gameModeLevelComplete; };
+    if (c.diesPastCheckpoint) {
+        const Trigger& checkpoint = trigger("Checkpoint");
+        ASSERT_TRUE(runUntil([&] { return checkpoint.status == entity::statusDone; }));
+        // Once its last invincibility has run out, a shot of all its energy.
+        isShipKeptSafe = false;
+        ASSERT_TRUE(runUntil([&] { return !ship.isBlinking || ship.status == Player::statusDying; }));
+        ship.hit(game.maxEnergy, 0, ship.sceneNode->_getDerivedPosition());
+        ASSERT_EQ(ship.status, Player::statusDying);
+        isShipKeptSafe = true;
+        ASSERT_TRUE(runUntil([&] { return ship.status == Player::statusPlaying; }));
+    }
+    bool wasHeld = false;
+    const auto watchHold = [&] { wasHeld = wasHeld || ship.isFrozen || ship.isBeingMoved; };
+    if (c.pressesStart) {
+        const Trigger& musicSwitch = trigger("Music switch");
+        ASSERT_TRUE(runUntil([&] { return musicSwitch.isStarted != 0; }, watchHold));
+        tap(SDL_SCANCODE_SPACE);
+        ASSERT_TRUE(runUntil([&] { return ship.isFrozen; }));
+        wasHeld = true;
+        ASSERT_TRUE(runUntil([&] { return !ship.isFrozen || levelComplete(); }));
+        EXPECT_FALSE(ship.isFrozen) << "the ship was held to the level's end";
+    }
+    ASSERT_TRUE(runUntil(levelComplete, watchHold));
+    EXPECT_EQ(wasHeld, c.pressesStart);
+    EXPECT_FALSE(ship.isFrozen || ship.isNoShooting || ship.isNoSmartBomb);
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleLevel, LevelEnd,
+                         ::testing::Values(LevelEndCase{"WithoutStart", false, false},
+                                           LevelEndCase{"WithStart", false, true},
+                                           LevelEndCase{"DeathPastTheCheckpointWithoutStart", true, false}),
+                         [](const ::testing::TestParamInfo<LevelEndCase>& info) { return info.param.name; });
 
 // The second level draws its ground layer, which holds its effects, above
 // its clouds.
