@@ -152,7 +152,7 @@ TEST_F(LevelBuild, AnEndOfLevelNamingNoLevelGoesOnAsOneNamingNone)
         end.type = 3;
         end.isNextLevel = false;
         end.nextLevelName = c.named;
-        state.linkEntities();
+        state.linkEntities("Level01.level");
         end.activate();
         EXPECT_EQ(game.nextLevelName, c.chosen) << c.named;
     }
