@@ -2,6 +2,7 @@
 
 #include "app/GraphicsSystem.h"
 #include "app/Log.h"
+#include "core/EngineFrame.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/GameMode.h"
@@ -19,32 +20,38 @@ constexpr Uint32 idleSleepMilliseconds = 30;
 bool runActiveTurn(GameManager& manager, bool minimised)
 {
     Ogre::Timer* timer = graphics.root->getTimer();
-    const std::uint64_t step = timer->getMicroseconds() - manager.lastTime;
+    const std::uint64_t elapsed = timer->getMicroseconds() - manager.lastTime;
     manager.lastTime = timer->getMicroseconds();
-    manager.update(static_cast<double>(step) * 1e-6);
-    manager.pumpSdlEvents();
-    // A quit signal that came during a long step is answered before a frame
-    // of what that step built is drawn.
-    if (platform::terminationRequested())
-        return true;
-    const bool running = graphics.root->renderOneFrame();
+    const bool running = runPlayTurn(manager, *graphics.root, static_cast<double>(elapsed) * 1e-6);
     // The window is not auto-updated: this is what puts the frame on screen.
-    if (!minimised)
+    if (!minimised && !platform::terminationRequested())
         graphics.renderWindow->update(true);
     return running;
 }
 
-// One turn without focus: frame listeners and controllers run, the picture
-// on screen stays as it was.
+// One turn without focus: frame listeners and controllers run, by the time
+// the turn sleeps however long the program was stopped; the picture on
+// screen stays as it was.
 void runIdleTurn(GameManager& manager)
 {
     SDL_Delay(idleSleepMilliseconds);
     manager.pumpSdlEvents();
     manager.captureInput();
-    graphics.root->renderOneFrame();
+    renderEngineFrame(*graphics.root, idleSleepMilliseconds * 1e-3);
 }
 
 } // namespace
+
+bool runPlayTurn(GameManager& manager, Ogre::Root& root, double elapsed)
+{
+    const double step = manager.update(elapsed);
+    manager.pumpSdlEvents();
+    // A quit signal that came during a long step is answered before a frame
+    // of what that step built is drawn.
+    if (platform::terminationRequested())
+        return true;
+    return renderEngineFrame(root, step);
+}
 
 void runMainLoop(Game& game, GameManager& manager)
 {

@@ -6,6 +6,7 @@
 #include "app/WindowLayout.h"
 #include "core/ConfigReading.h"
 #include "core/ConfigResource.h"
+#include "core/EngineFrame.h"
 #include "core/Game.h"
 #include "platform/ControllerDatabase.h"
 #include "platform/RenderSystemChoice.h"
@@ -299,7 +300,7 @@ void GraphicsSystem::initialize()
     graphics.renderWindow->windowMovedOrResized();
 
     createFirstScene();
-    graphics.root->renderOneFrame();
+    renderEngineFrame(*graphics.root, stillFrame);
     graphics.renderWindow->update(true);
     graphics.renderWindow->update(true);
 }

@@ -121,8 +121,7 @@ void dressSprite(Enemy& enemy, Ogre::Entity* shown, const std::string& spriteNam
 {
     applySpriteMaterial(shown, spriteName, false);
     const Ogre::Vector2 size = getDiffuseTextureSize(shown) * spriteUnitsPerPixel;
-    enemy.meshNode->setScale(finiteIn(size.x, 0.0f, largestDataScale, 1.0f), 1.0f,
-                             finiteIn(size.y, 0.0f, largestDataScale, 1.0f));
+    enemy.meshNode->setScale(usableSize(size.x), 1.0f, usableSize(size.y));
     if (!enemy.isSnake)
         return;
     enemy.bodySpriteMaterial = snakePartMaterial(spriteName, "_BODY");
@@ -283,7 +282,7 @@ void Enemy::createRotorMeshes()
         part.node = bodyNode->createChildSceneNode();
         part.node->attachObject(part.entity);
         part.node->setPosition(finiteOr(part.pos, 0.0f));
-        part.node->setScale(Ogre::Vector3(finiteIn(part.sca, -largestDataScale, largestDataScale, 1.0f)));
+        part.node->setScale(Ogre::Vector3(usableSize(part.sca)));
         part.node->setOrientation(part.fixedOrientation());
         part.entity->setCastShadows(isCastShadows != 0);
     }

@@ -255,9 +255,9 @@ Ogre::Vector2 ShotLaunches::takeShape(bullet& b, const bulletDefinition* definit
     float height = 1.0f;
     Ogre::Vector2 outline(standInOutlineWidth, standInOutlineHeight);
     if (definition) {
-        width = finiteIn(definition->width, 0.0f, largestDataScale, 1.0f);
-        height = finiteIn(definition->heigth, 0.0f, largestDataScale, 1.0f);
-        outline = Ogre::Vector2(definition->obbwidth, definition->obbheigth);
+        width = usableSize(definition->width);
+        height = usableSize(definition->heigth);
+        outline = Ogre::Vector2(usableSize(definition->obbwidth), usableSize(definition->obbheigth));
         if (!b.isLaser) {
             b.isSprite = definition->isSprite;
             b.spriteObject = spriteOf(definition, b.isPlayerBullet);

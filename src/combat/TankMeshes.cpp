@@ -91,9 +91,8 @@ Ogre::Entity* makeSpritePart(Tank& tank, const char* plane, const std::string& t
     part->setCastShadows(tank.isCastShadows != 0);
     applySpriteMaterial(part, texture, false);
     const Ogre::Vector2 pixels = getDiffuseTextureSize(part);
-    node->setScale(finiteOr(
-        Ogre::Vector3(pixels.x * spriteUnitsPerPixel, static_cast<float>(tank.symmetry), pixels.y * spriteUnitsPerPixel),
-        1.0f));
+    node->setScale(usableSize(pixels.x * spriteUnitsPerPixel), static_cast<float>(tank.symmetry),
+                   usableSize(pixels.y * spriteUnitsPerPixel));
     return part;
 }
 

@@ -102,9 +102,8 @@ void placeTurret(const Wave& wave, Tank& tank, const Wave& definition)
     if (wave.spriteName.empty() || !tank.turretEntity || !tank.turretMeshNode)
         return;
     const Ogre::Vector2 size = getDiffuseTextureSize(tank.turretEntity);
-    tank.turretMeshNode->setScale(finiteOr(Ogre::Vector3(size.x / spritePixelsPerUnit, float(tank.symmetry),
-                                                         size.y / spritePixelsPerUnit),
-                                           1.0f));
+    tank.turretMeshNode->setScale(usableSize(size.x / spritePixelsPerUnit), float(tank.symmetry),
+                                  usableSize(size.y / spritePixelsPerUnit));
     const bool isSideView = Game::getSingletonPtr()->levelTypePreference == 0;
     if (tank.muzzleNode)
         tank.muzzleNode->setPosition(0.0f, 0.0f, -(isSideView ? size.x : size.y) / muzzlePixelsPerUnit);

@@ -101,13 +101,14 @@ void GameManager::changeState(GameState* state)
     stampClock();
 }
 
-void GameManager::update(double elapsed)
+double GameManager::update(double elapsed)
 {
     captureInput();
     const double step = capTimeStep(elapsed, game->playClock);
     game->frameTime = step;
     if (GameState* state = currentState())
         state->update(step);
+    return step;
 }
 
 void GameManager::captureInput()

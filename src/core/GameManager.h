@@ -43,7 +43,9 @@ public:
 
     void setup();
     void changeState(GameState* state);
-    void update(double elapsed);
+    // Steps the current state by the elapsed wall time, capped
+    // (capTimeStep); returns the step taken.
+    double update(double elapsed);
     void pumpSdlEvents();
     void captureInput();
     void createInput();

@@ -2,6 +2,7 @@
 // and out between states and levels.
 #include "core/Game.h"
 
+#include "core/EngineFrame.h"
 #include "core/FadeStates.h"
 #include "core/FadeVisuals.h"
 #include "core/materials/MaterialLookup.h"
@@ -55,7 +56,7 @@ void renderEndOfFade(Ogre::RenderWindow* window)
 {
     if (!window)
         return;
-    Ogre::Root::getSingleton().renderOneFrame();
+    renderEngineFrame(Ogre::Root::getSingleton(), stillFrame);
     window->update(false);
 }
 

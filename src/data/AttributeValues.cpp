@@ -16,6 +16,32 @@ float requiredReal(const XmlNode& node, const char* name)
     return parseFiniteReal(reportedRequiredText(node, name), 0.0f);
 }
 
+float requiredSize(const XmlNode& node, const char* name, const std::string& record)
+{
+    const char* text = reportedAttributeText(node, name);
+    return text ? givenSize(node, name, text, record) : usableSize(0.0f);
+}
+
+float givenSize(const XmlNode& node, const char* name, const char* text, const std::string& record)
+{
+    // Read without the finite rule: a NaN or an infinity is unusable too.
+    const float written = StringConverter::parseReal(text, 0.0f);
+    const float usable = usableSize(written);
+    if (usable != written)
+        reportUnusable(node, record, name, text);
+    return usable;
+}
+
+Ogre::Vector3 givenScale(const XmlNode& node, const char* name, const char* text)
+{
+    // Read without the finite rule: a NaN or an infinity is unusable too.
+    const Ogre::Vector3 written = StringConverter::parseVector3(text, Ogre::Vector3::ZERO);
+    const Ogre::Vector3 usable = usableScale(written);
+    if (usable != written)
+        reportUnusable(node, name, text);
+    return usable;
+}
+
 int requiredInt(const XmlNode& node, const char* name)
 {
     return StringConverter::parseInt(reportedRequiredText(node, name), 0);

@@ -18,6 +18,18 @@
 float requiredReal(const XmlNode& node, const char* name);
 int requiredInt(const XmlNode& node, const char* name);
 bool requiredFlag(const XmlNode& node, const char* name);
+// A size the format requires (a width, a height, a uniform scale), as Ogre
+// can use it (usableSize): an absent one is 1; a given one that is not
+// usable as written is reported with one "[ERROR] " line naming the element,
+// its record when named, and the text.
+float requiredSize(const XmlNode& node, const char* name, const std::string& record = std::string());
+// The size given by the attribute's text, usable as requiredSize makes it,
+// and reported in the same way.
+float givenSize(const XmlNode& node, const char* name, const char* text, const std::string& record = std::string());
+// The scale of a placed object given by the attribute's text, usable by a
+// scene node (usableScale); one not usable as written is reported with one
+// "[ERROR] " line naming the element and the text.
+Ogre::Vector3 givenScale(const XmlNode& node, const char* name, const char* text);
 // Non-finite components read as 0.
 Ogre::Vector3 requiredVector3(const XmlNode& node, const char* name);
 // A real cut toward zero into an integer type. Casting a value the type cannot

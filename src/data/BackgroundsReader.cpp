@@ -29,10 +29,9 @@ struct placement {
 void readPosition(const XmlNode& element, placement& place)
 {
     place.position = placedPositionOf(element);
-    if (const char* sca = reportedAttributeText(element, "sca")) {
-        const float uniform = Ogre::StringConverter::parseVector3(sca).x;
-        place.scale = Ogre::Vector3(finiteIn(uniform, -largestDataScale, largestDataScale, 1.0f));
-    }
+    // A background scales uniformly, by the first number of its "sca".
+    if (const char* sca = reportedAttributeText(element, "sca"))
+        place.scale = Ogre::Vector3(givenSize(element, "sca", sca));
     place.orientation = usableTurn(Ogre::StringConverter::parseQuaternion(reportedRequiredText(element, "orient")),
                                    Ogre::Quaternion::IDENTITY);
     if (const char* layer = attributeText(element, "layer"))

@@ -1,5 +1,6 @@
 #include "data/ExplosionsReader.h"
 
+#include "data/AttributeValues.h"
 #include "data/LibraryFile.h"
 
 #include <OgreStringConverter.h>
@@ -105,7 +106,7 @@ void readPlacement(const XmlNode& node, ExplosionElement& element)
     if (const XmlNode* turn = reportedChild(node, "orientation"))
         readRequired(*turn, "x", element.orientation);
     if (const XmlNode* scaling = reportedChild(node, "Scaling"))
-        readRequired(*scaling, "x", element.scaling);
+        element.scaling = requiredSize(*scaling, "x");
     if (const XmlNode* other = reportedChild(node, "Other")) {
         readRequiredFlag(*other, "isCameraShake", element.isCameraShake);
         element.cameraShakeStrength = optionalReal(*other, "cameraShakeStrength", 1.0f);

@@ -67,8 +67,8 @@ void readPosition(const XmlNode& element, Item& item)
     if (const XmlNode* position = element.first_node("position")) {
         pos = requiredVector3(*position, "pos");
         orient = usableTurn(StringConverter::parseQuaternion(reportedRequiredText(*position, "orient")), orient);
-        if (attributeText(*position, "scale"))
-            scale = requiredVector3(*position, "scale");
+        if (const char* text = attributeText(*position, "scale"))
+            scale = givenScale(*position, "scale", text);
         if (const char* text = attributeText(*position, "meshOrient"))
             meshOrient = usableTurn(StringConverter::parseQuaternion(text), meshOrient);
     }

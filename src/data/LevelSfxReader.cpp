@@ -18,8 +18,6 @@ float boundedReal(const XmlNode& node, const char* name, float lowest, float hig
     return finiteIn(requiredReal(node, name), lowest, highest, absent);
 }
 
-float scaleOf(const XmlNode& node, const char* name) { return boundedReal(node, name, 0.0f, largestDataScale, 1.0f); }
-
 float factorOf(const XmlNode& node, const char* name, float absent)
 {
     return boundedReal(node, name, -largestDataReach, largestDataReach, absent);
@@ -64,7 +62,7 @@ void readLensFlare(const XmlNode& element, sfx& effect)
     effect.lensFlareScale = 1.0f;
     if (const XmlNode* flare = element.first_node("lensFlare")) {
         effect.isLensFlare = requiredFlag(*flare, "isLensFlare");
-        effect.lensFlareScale = scaleOf(*flare, "lensFlareScale");
+        effect.lensFlareScale = requiredSize(*flare, "lensFlareScale");
     }
 }
 
@@ -77,7 +75,7 @@ void readGlow(const XmlNode& element, sfx& effect)
     if (const XmlNode* glow = element.first_node("glow")) {
         effect.glowType = reportedRequiredText(*glow, "glowType");
         effect.isGlow = requiredFlag(*glow, "isGlow");
-        effect.glowSscale = scaleOf(*glow, "glowSscale");
+        effect.glowSscale = requiredSize(*glow, "glowSscale");
         if (attributeText(*glow, "glowColour"))
             effect.glowColour = colourOf(*glow, "glowColour");
     }
@@ -93,7 +91,7 @@ void readParticle(const XmlNode& element, sfx& effect)
     if (const XmlNode* particle = element.first_node("particle")) {
         effect.particleType = reportedRequiredText(*particle, "particleType");
         effect.isParticles = requiredFlag(*particle, "isParticles");
-        effect.particleScale = scaleOf(*particle, "particleScale");
+        effect.particleScale = requiredSize(*particle, "particleScale");
         readOptional(*particle, "isPauseWhenUnseen", effect.isPauseWhenUnseen);
         if (attributeText(*particle, "pauseWhenUnseenTime"))
             effect.pauseWhenUnseenTime = boundedReal(*particle, "pauseWhenUnseenTime", 0.0f, largestDataReach, 8.0f);

@@ -88,6 +88,11 @@ void reportUnusable(const XmlNode& node, const char* name, const std::string& te
     reportElement(node, std::string("with unusable ") + name + ": \"" + text + "\"");
 }
 
+void reportUnusable(const XmlNode& node, const std::string& record, const char* name, const std::string& text)
+{
+    reportElement(node, (record.empty() ? "" : record + " ") + "with unusable " + name + ": \"" + text + "\"");
+}
+
 std::string reportedRequiredText(const XmlNode& node, const char* name)
 {
     const char* text = reportedAttributeText(node, name);

@@ -44,6 +44,9 @@ const XmlNode* reportedChild(const XmlNode& node, const char* name);
 // Reports a given attribute whose value cannot be used as written, in one
 // "[ERROR] " line naming the file, the element, the attribute and its text.
 void reportUnusable(const XmlNode& node, const char* name, const std::string& text);
+// The same line naming the record too, when the element has a name:
+// "[ERROR] <file>: <element> <record> with unusable <name>: "<text>"".
+void reportUnusable(const XmlNode& node, const std::string& record, const char* name, const std::string& text);
 
 // requiredText, with an absent attribute reported as by reportedAttributeText.
 std::string reportedRequiredText(const XmlNode& node, const char* name);

@@ -30,7 +30,7 @@ sfxDefinition* readOwnedEffect(const SectionValues& values)
     effect->position = values.vector("sfxPosition", required, Ogre::Vector3::ZERO);
     effect->orientation = values.turn("sfxOrientation", required);
     // The effect stretches along x only.
-    effect->scale = Ogre::Vector3(values.real("sfxScale", required, 0.0f), 1.0f, 1.0f);
+    effect->scale = Ogre::Vector3(values.size("sfxScale", required, 1.0f), 1.0f, 1.0f);
     return effect;
 }
 
@@ -41,7 +41,7 @@ rotor* readOwnedRotor(const SectionValues& values, const char* orientationAttrib
     part->rotationSpeed = values.real("rotationSpeed", required, 0.0f);
     part->pos = values.vector("pos", required, Ogre::Vector3::ZERO);
     part->rot = values.vector(orientationAttribute, required, Ogre::Vector3::ZERO);
-    part->sca = values.real("sca", required, 0.0f);
+    part->sca = values.size("sca", required, 1.0f);
     return part;
 }
 

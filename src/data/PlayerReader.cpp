@@ -109,7 +109,7 @@ void readDeath(const XmlNode& element, Player& player)
 {
     const SectionValues death(element, "Death");
     player.explosionName = death.text("explosionName", required, "explo_small01");
-    player.explosionScale = death.real("explosionScale", required, 1.0f);
+    player.explosionScale = death.size("explosionScale", required, 1.0f);
     player.destructionTime = death.real("destructionTime", required, 0.0f);
     player.deathTranslation = death.vector("deathTranslation", optional, Ogre::Vector3::ZERO);
     player.deathRotation = death.vector("deathRotation", optional, Ogre::Vector3::ZERO);

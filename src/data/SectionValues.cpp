@@ -11,14 +11,16 @@ Ogre::Vector3 SectionValues::scale(const char* name, Need need, const Ogre::Vect
         return absent;
     const Ogre::Vector3 given = value(name, need, absent);
     const char* text = attributeText(*values.element(), name);
-    if (!text)
-        return usableScale(given);
-    // Read again without the finite rule: a NaN or an infinity is unusable too.
-    const Ogre::Vector3 written = Ogre::StringConverter::parseVector3(text, Ogre::Vector3::ZERO);
-    const Ogre::Vector3 usable = usableScale(written);
-    if (usable != written)
-        reportUnusable(*values.element(), name, text);
-    return usable;
+    return text ? givenScale(*values.element(), name, text) : usableScale(given);
+}
+
+float SectionValues::size(const char* name, Need need, float absent) const
+{
+    if (!values.isPresent())
+        return absent;
+    const float given = value(name, need, absent);
+    const char* text = attributeText(*values.element(), name);
+    return text ? givenSize(*values.element(), name, text) : usableSize(given);
 }
 
 bool SectionValues::isUnusable(const char* name) const

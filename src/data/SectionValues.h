@@ -84,6 +84,10 @@ public:
     // one that is not is reported with one "[ERROR] " line. An absent section
     // gives `absent` as it is.
     Ogre::Vector3 scale(const char* name, Need need, const Ogre::Vector3& absent) const;
+    // A width, height or uniform scale, usable by Ogre (usableSize); a given
+    // one that is not is reported with one "[ERROR] " line. An absent
+    // section gives `absent` as it is.
+    float size(const char* name, Need need, float absent) const;
     // A zero or non-finite quaternion turns nothing and cannot be normalised:
     // it reads as the converter's fallback, the identity.
     Ogre::Quaternion turn(const char* name, Need need,

@@ -141,7 +141,7 @@ void readDeathLook(const XmlNode& element, Wave& wave)
 {
     const SectionValues death(element, "Death");
     wave.explosionName = death.text("explosionName", optional, wave.explosionName);
-    wave.explosionScale = death.real("explosionScale", optional, wave.explosionScale);
+    wave.explosionScale = death.size("explosionScale", optional, wave.explosionScale);
     wave.explosionNumber =
         death.count("explosionNumber", optional, wave.explosionNumber, sfxManager::mostExplosionsOfOneDeath);
     wave.explosionRadius = death.real("explosionRadius", optional, wave.explosionRadius);

@@ -103,7 +103,7 @@ void readAppearance(const XmlNode& element, Weapon& weapon)
     weapon.sfxType = sfxType == "None" ? std::string() : unlessUnset(sfxType);
     weapon.impactSfxName = look.text("impactSfxName", optional, "Bullet_Die");
     weapon.trailMaterial = look.text("trailMaterial", optional, "");
-    weapon.bulletScale = look.real("bulletScale", required, 1.0f);
+    weapon.bulletScale = look.size("bulletScale", required, 1.0f);
     weapon.sfxFireName = unlessUnset(look.text("sfxFireName", required, ""));
     weapon.sfxSmokeName = unlessUnset(look.text("sfxSmokeName", required, ""));
 }

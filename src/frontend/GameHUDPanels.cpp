@@ -7,6 +7,7 @@
 #include "app/OverlayVisibility.h"
 #include "app/OverlayWidget.h"
 #include "app/ResourceLookup.h"
+#include "core/EngineFrame.h"
 #include "core/Game.h"
 #include "core/materials/MaterialLookup.h"
 #include "core/materials/MaterialTextures.h"
@@ -59,7 +60,7 @@ void renderOneFrame(const Game& game)
 {
     Ogre::Root* root = Ogre::Root::getSingletonPtr();
     if (root && game.renderWindow)
-        root->renderOneFrame();
+        renderEngineFrame(*root, stillFrame);
 }
 
 } // namespace

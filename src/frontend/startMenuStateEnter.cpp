@@ -8,6 +8,7 @@
 #include "app/OverlayTextFonts.h"
 #include "app/OverlayWidget.h"
 #include "app/ResourceLookup.h"
+#include "core/EngineFrame.h"
 #include "core/Game.h"
 #include "core/GameMode.h"
 #include "core/materials/MaterialLookup.h"
@@ -246,5 +247,5 @@ void startMenuState::exit()
 void startMenuState::renderFrame()
 {
     if (root && root->getRenderSystem())
-        root->renderOneFrame();
+        renderEngineFrame(*root, stillFrame);
 }

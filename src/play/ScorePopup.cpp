@@ -117,7 +117,7 @@ void ScorePopup::start(const Ogre::Vector3& position, float scale, std::int64_t 
                        double multiplier)
 {
     placeNode(isScore ? position + Ogre::Vector3(0.0f, 0.0f, scoreLift) : position);
-    const float size = finiteIn(scale, 0.0f, largestDataScale, 1.0f);
+    const float size = usableSize(scale);
     if (isScore && std::min(value, largestShownScore) != 0) {
         showScore(value, size);
         active = 1;

@@ -4,6 +4,7 @@
 
 #include "app/Log.h"
 #include "app/ResourceLookup.h"
+#include "core/EngineFrame.h"
 #include "core/Game.h"
 #include "core/ResourceAvailability.h"
 #include "core/materials/MaterialTextures.h"
@@ -115,7 +116,7 @@ public:
     {
         if (pending == 0)
             return;
-        root.renderOneFrame();
+        renderEngineFrame(root, stillFrame);
         window.update();
         pending = 0;
     }

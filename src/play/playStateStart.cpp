@@ -7,6 +7,7 @@
 #include "app/OverlayVisibility.h"
 #include "combat/Player.h"
 #include "combat/bulletSpriteBatch.h"
+#include "core/EngineFrame.h"
 #include "core/Game.h"
 #include "core/GameMode.h"
 #include "frontend/GameHUD.h"
@@ -58,7 +59,7 @@ void showPlayOverlays()
 void playState::renderFrame()
 {
     if (root && window && !platform::terminationRequested())
-        root->renderOneFrame();
+        renderEngineFrame(*root, stillFrame);
 }
 
 void playState::updateWindow()

@@ -8,6 +8,7 @@
 #include "combat/Player.h"
 #include "combat/ShotLaunchStep.h"
 #include "combat/bulletSpriteBatch.h"
+#include "core/EngineFrame.h"
 #include "core/FadeStates.h"
 #include "core/Game.h"
 #include "core/GameManager.h"
@@ -206,7 +207,7 @@ void playState::leaveWhenFaded()
     if (game->hud)
         game->hud->showLoading();
     if (root)
-        root->renderOneFrame();
+        renderEngineFrame(*root, stillFrame);
     for (int i = 0; i < 3; ++i)
         if (window)
             window->update();

@@ -25,6 +25,16 @@ inline float finiteIn(float value, float lowest, float highest, float fallback)
     return std::isfinite(value) ? std::clamp(value, lowest, highest) : fallback;
 }
 
+// A size from data (a width, a height, a uniform scale) on its way to an
+// Ogre bounding box, billboard or scale: one that is 0, negative or not
+// finite is 1, the record's own size; the others lie within
+// [smallestDataScale, largestDataScale]. A particle system drawn at size 0
+// has an inverted bounding box, which Ogre aborts on.
+inline float usableSize(float size)
+{
+    return std::isfinite(size) && size > 0.0f ? std::clamp(size, smallestDataScale, largestDataScale) : 1.0f;
+}
+
 // The vector with each non-finite component replaced by the fallback.
 inline Ogre::Vector3 finiteOr(const Ogre::Vector3& value, float fallback)
 {

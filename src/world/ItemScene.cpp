@@ -82,7 +82,7 @@ void Item::createVisual(const Ogre::Vector3& where, Player* target)
     sceneNode->setPosition(position);
     orientation = usable(orient);
     sceneNode->setOrientation(orientation);
-    sceneNode->setScale(finiteOr(scale, 1.0f));
+    sceneNode->setScale(usableScale(scale));
     toEulerDegrees(rotation, orientation);
     meshNode->setOrientation(usable(meshOrient));
     age = platform::rand() % 360;
@@ -152,7 +152,7 @@ void Item::reset()
         sceneNode->setPosition(placedPosition);
         sceneNode->setOrientation(orientation);
         // Unless static the item grows from nothing as it starts (update).
-        sceneNode->setScale(isStatic ? finiteOr(scale, 1.0f) : Ogre::Vector3(smallestNodeScale));
+        sceneNode->setScale(isStatic ? usableScale(scale) : Ogre::Vector3(smallestNodeScale));
         meshNode->setOrientation(usable(meshOrient));
         // A pooled item's last spin must not tilt its next life.
         innerNode->setOrientation(Ogre::Quaternion::IDENTITY);

@@ -165,7 +165,7 @@ void LensFlare::update(const Ogre::Vector3& sunPosition, float seconds, float sc
         sunBillboard->setDimensions(sunSize, sunSize);
     }
     applyColours(brightness);
-    const float uniform = std::isfinite(nodeScale) ? nodeScale : 1.0f;
+    const float uniform = usableSize(nodeScale);
     node->setScale(uniform, uniform, uniform);
 }
 

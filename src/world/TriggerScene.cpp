@@ -4,6 +4,7 @@
 
 #include "app/EulerAngles.h"
 #include "app/OverlayWidget.h"
+#include "core/EngineFrame.h"
 #include "core/Game.h"
 #include "play/Level.h"
 #include "world/FiniteVector.h"
@@ -119,7 +120,7 @@ void Trigger::applyRotation(const Ogre::Vector3& degrees)
     orientation = ownNode->getOrientation();
     // The outline reads derived transforms, which a rendered frame refreshes.
     if (canRenderFrame())
-        Ogre::Root::getSingleton().renderOneFrame();
+        renderEngineFrame(Ogre::Root::getSingleton(), stillFrame);
     else
         ownNode->_update(true, false);
     if (outline) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class BulletsReaderTest : public ::testing::Test {
@@ -49,19 +51,26 @@ TEST_F(BulletsReaderTest, TheFirstBulletOfANameIsKeptWithItsNamesSizesAndFlag)
     EXPECT_TRUE(log.lines.empty());
 }
 
-TEST_F(BulletsReaderTest, SizesThatAreNoNumberAreZeroAndThoseNoNodeCanTakeAreBounded)
+TEST_F(BulletsReaderTest, SizesNoShotCanTakeAreTheRecordsOwnOrBoundedAndNamed)
 {
+    // A shot of size 0 gives its effect's particle system an inverted box,
+    // which ends the program in Ogre.
     const struct {
         const char* text;
         float width;
-    } cases[] = {{"wide", 0.0f}, {"2.5px", 2.5f}, {"-3", -3.0f}, {"nan", 1.0f},
-                 {"inf", 1.0f},  {"-inf", 1.0f},  {"1e30", 1.0e4f}};
+    } cases[] = {{"wide", 1.0f}, {"2.5px", 2.5f}, {"-3", 1.0f},   {"0", 1.0f},       {"nan", 1.0f},
+                 {"inf", 1.0f},  {"-inf", 1.0f},  {"1e30", 1.0e4f}, {"1e-30", 1.0e-4f}};
     std::string content;
     for (const auto& sized : cases)
         content += bullet(sized.text, "shot.png", sized.text);
     read(content);
-    for (const auto& sized : cases)
+    for (const auto& sized : cases) {
         EXPECT_FLOAT_EQ(bullets.at(sized.text)->width, sized.width) << sized.text;
+        const std::string line = std::string("[ERROR] gamebox.bullets: Bullet ") + sized.text +
+                                 " with unusable width: \"" + sized.text + "\"";
+        const bool isNamed = std::find(log.lines.begin(), log.lines.end(), line) != log.lines.end();
+        EXPECT_EQ(isNamed, sized.width != 2.5f) << sized.text;
+    }
 }
 
 TEST_F(BulletsReaderTest, AMissingGroupIsEmptyAndEachMissingRequiredAttributeIsReportedOnce)
@@ -72,7 +81,7 @@ TEST_F(BulletsReaderTest, AMissingGroupIsEmptyAndEachMissingRequiredAttributeIsR
                     obbheigth="1" isSprite="true"/>
             <Bullet/>)");
     EXPECT_EQ(bullets.at("noGroup")->group, "");
-    EXPECT_FLOAT_EQ(bullets.at("noHeight")->heigth, 0.0f);
+    EXPECT_FLOAT_EQ(bullets.at("noHeight")->heigth, 1.0f);
     // An element with nothing names the rest it must have, and is stored
     // under ""; a line already given is not given again.
     const std::string missing = "[ERROR] gamebox.bullets: Bullet without attribute: ";

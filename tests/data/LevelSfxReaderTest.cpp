@@ -116,7 +116,7 @@ TEST_F(LevelSfxReaderTest, NumbersOgreCannotTakeAreBroughtWithinItsRange)
 {
     // Each of these once tripped one of Ogre's assertions on the particle
     // system, the glow's billboards or the light, and ended the program.
-    for (const std::string value : {"-1", "nan", "inf", "-inf", "1e38", "-1e38"}) {
+    for (const std::string value : {"0", "-1", "nan", "inf", "-inf", "1e38", "-1e38"}) {
         SCOPED_TRACE(value);
         read("<LEVELFILE><sfx sfxName=\"a\" lensFlareType=\"Basic\">"
              "<omni isOmni=\"true\" colour=\"" + value + " 1 1 1\" omniMultiplier=\"" + value +
@@ -128,7 +128,7 @@ TEST_F(LevelSfxReaderTest, NumbersOgreCannotTakeAreBroughtWithinItsRange)
              "\" pauseWhenUnseenTime=\"" + value + "\"/></sfx></LEVELFILE>");
         sfx& effect = *effects.back();
         for (float size : {effect.particleScale, effect.glowSscale, effect.lensFlareScale})
-            EXPECT_TRUE(size >= 0.0f && size <= largestDataScale) << size;
+            EXPECT_TRUE(size >= smallestDataScale && size <= largestDataScale) << size;
         for (float number : {effect.omniRange, effect.pauseWhenUnseenTime})
             EXPECT_TRUE(number >= 0.0f && std::isfinite(number)) << number;
         for (float factor : {effect.omniMultiplier, effect.omniSinSpeed, effect.omniSinIntensity, effect.omniBlinkRandom,

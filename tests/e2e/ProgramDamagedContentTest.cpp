@@ -336,6 +336,13 @@ const std::vector<DamagedFile>& damagedFiles()
          "[ERROR] gamebox.startMenu: MENUSCREEN STARTMENU has no BUTTON", "D3D9", gameArchive, false},
         {"explosion sheet of no columns", "gamebox.explosions", replaced(R"(textureDiv="4 2")", R"(textureDiv="0 2")"),
          "[ERROR] gamebox.explosions: EXPL with unusable textureDiv: \"0 2\""},
+        // The drones' shots alone: a shot of size 0 drew its effect's particles
+        // in an inverted box, which ends the program in Ogre.
+        {"shot of sizes 0 and -2", "gamebox.bullets", replaced(R"(width="1" heigth="1")", R"(width="0" heigth="-2")"),
+         "[ERROR] gamebox.bullets: Bullet Shot_Blue with unusable width: \"0\""},
+        {"shot outline of NaN and -1", "gamebox.bullets",
+         replaced(R"(obbwidth="0.6" obbheigth="0.6")", R"(obbwidth="nan" obbheigth="-1")"),
+         "[ERROR] gamebox.bullets: Bullet Shot_Blue with unusable obbheigth: \"-1\""},
         {"title and level name of 10 MB", "Skyward.game", tenMegabyteNames,
          "[ERROR] Skyward.game: gameScreenName over the limit of 256 characters cut"},
         // An author's slips: each named, and play goes on with a value it can live with.

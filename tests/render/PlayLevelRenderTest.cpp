@@ -8,6 +8,7 @@
 #include "support/ResidentMemory.h"
 #include "support/WindowManager.h"
 
+#include "Main/MainLoop.h"
 #include "combat/Enemy.h"
 #include "combat/Player.h"
 #include "combat/Wave.h"
@@ -33,6 +34,7 @@
 #include <OgreMeshManager.h>
 #include <OgreParticleSystem.h>
 #include <OgreRenderWindow.h>
+#include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSubEntity.h>
@@ -320,6 +322,22 @@ TEST_F(PlayLevel, TheFirstLevelPlaysAndShowsItself)
             EXPECT_GT(changedShare(pictures[i - 1], pictures[i]), 0.01f);
         }
     }
+}
+
+// A turn after the program was stopped half a minute and continued (as
+// after a suspend) is one capped step for play and for the engine's
+// particles and controllers alike: no smoke sprays across the screen.
+TEST_F(PlayLevel, AStallIsOneCappedStepForTheEngineToo)
+{
+    constexpr double stallSeconds = 30.0;
+    enterPlay();
+    for (int frame = 0; frame < framesPerSecond; ++frame)
+        runFrame();
+    const Ogre::ControllerManager& controllers = Ogre::ControllerManager::getSingleton();
+    const float before = controllers.getElapsedTime();
+    ASSERT_TRUE(runPlayTurn(*manager, Ogre::Root::getSingleton(), stallSeconds));
+    EXPECT_LT(game.frameTime, 1.0);
+    EXPECT_NEAR(controllers.getElapsedTime() - before, game.frameTime, 1e-4);
 }
 
 // What a visit leaves behind in Ogre shows from the third visit on. Memory

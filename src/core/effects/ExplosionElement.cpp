@@ -101,7 +101,7 @@ void ExplosionElement::createParticles(bool inCameraSpace)
 // emitting area scaled.
 void ExplosionElement::applyScaling()
 {
-    const float scale = std::isfinite(scaling) ? std::max(scaling, 0.0f) : 1.0f;
+    const float scale = usableSize(scaling);
     particleSystem->setDefaultDimensions(particleSystem->getDefaultWidth() * scale,
                                          particleSystem->getDefaultHeight() * scale);
     const Ogre::ParticleEmitter* first = emitterAt(particleSystem, 0);
