@@ -1,5 +1,6 @@
 #include "app/ResourceLocations.h"
 
+#include "MemoryArchive.h"
 #include "app/ResourceListeners.h"
 #include "core/Game.h"
 #include "data/SampleArchive.h"
@@ -9,6 +10,7 @@
 #include "support/TempFolder.h"
 #include "world/WorldTestScene.h"
 
+#include <OgreArchiveManager.h>
 #include <OgreMaterialManager.h>
 #include <OgreMeshManager.h>
 #include <OgreParticleSystemManager.h>
@@ -56,6 +58,26 @@ protected:
 };
 
 } // namespace
+
+// The fuzz programs' archive: a reader that never opens its input is found.
+TEST(FuzzHarness, TheMemoryArchiveCountsTheOpensOfAReader)
+{
+    sharedTestRoot();
+    static MemoryArchiveFactory& archives = *[] {
+        static MemoryArchiveFactory made;
+        Ogre::ArchiveManager::getSingleton().addArchiveFactory(&made);
+        return &made;
+    }();
+    archives.filesOf("fuzz-test")["input.xml"] = "<a/>";
+    const ResourceGroupScope group{{"FUZZ"}};
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    groups.createResourceGroup("FUZZ");
+    groups.addResourceLocation("fuzz-test", archives.getType(), "FUZZ");
+    groups.initialiseResourceGroup("FUZZ");
+    const auto opener = [&groups] { groups.openResource("input.xml", "FUZZ"); };
+    EXPECT_TRUE(archives.opensDuring("fuzz-test", "input.xml", opener));
+    EXPECT_FALSE(archives.opensDuring("fuzz-test", "input.xml", [] {}));
+}
 
 TEST(ResourceLocationList, PreferenceFolderIsAddedOnlyWhenKnown)
 {
