@@ -4,6 +4,8 @@
 #include "app/ResourceListeners.h"
 #include "core/Game.h"
 #include "data/SampleArchive.h"
+#include "platform/TerminationSignals.h"
+#include "support/ArchiveEdit.h"
 #include "support/LogCapture.h"
 #include "support/OgreTestRoot.h"
 #include "support/ResourceGroupScope.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 
 namespace {
@@ -130,6 +133,26 @@ TEST_F(ResourceLocationsTest, MissingArchivesAreLoggedAndSkipped)
     EXPECT_TRUE(log.contains("[ERROR] resource location not found: " + program.path() + "//Codec_ss.tzn"));
     EXPECT_TRUE(log.contains("resources paths initialized"));
     EXPECT_TRUE(Ogre::ResourceGroupManager::getSingleton().resourceExists("GAMERSC", "readme.txt"));
+}
+
+// A quit signal stops the check of a member, which is handed on unchecked.
+TEST_F(ResourceLocationsTest, AQuitLeavesTheCheckOfAnArchiveMember)
+{
+    program.write("member/m.txt", "kept bytes");
+    zipFolder(program, "member", "m.zip");
+    program.write("m.zip", archiveedit::flippedEntryField(program.read("m.zip"), "m.txt", 16, 14, 1));
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    createResourceGroupOnce("GAMERSC");
+    groups.addResourceLocation(program.path() + "m.zip", "Zip", "GAMERSC");
+    groups.initialiseResourceGroup("GAMERSC");
+    platform::catchTerminationSignals();
+    std::raise(SIGTERM);
+    const std::string read = groups.openResource("m.txt", "GAMERSC")->getAsString();
+    platform::catchTerminationSignals(); // the quit forgotten by the tests after this one
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    EXPECT_EQ(read, "kept bytes");
+    EXPECT_FALSE(log.containsPrefix("[ERROR] archive member fails its check (CRC): m.txt"));
 }
 
 TEST(GameResourceGroups, OnlyTheGamesGroupsShareTheGlobalPool)
