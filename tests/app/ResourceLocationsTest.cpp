@@ -136,8 +136,13 @@ TEST_F(ResourceLocationsTest, MissingArchivesAreLoggedAndSkipped)
 }
 
 // A quit signal stops the check of a member, which is handed on unchecked.
-TEST_F(ResourceLocationsTest, AQuitLeavesTheCheckOfAnArchiveMember)
+TEST(ArchiveMembers, AQuitLeavesTheCheckOfAMember)
 {
+    sharedTestRoot();
+    installResourceListeners();
+    const ResourceGroupScope scope{{"GAMERSC"}};
+    const TempFolder program;
+    LogCapture log;
     program.write("member/m.txt", "kept bytes");
     zipFolder(program, "member", "m.zip");
     program.write("m.zip", archiveedit::flippedEntryField(program.read("m.zip"), "m.txt", 16, 14, 1));
