@@ -47,9 +47,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzzWorld().storeInput(data, size);
-    const std::size_t opensBefore = fuzzWorld().inputOpens();
-    target.read();
-    if (size > 0 && fuzzWorld().inputOpens() == opensBefore) {
+    const bool opened = fuzzWorld().readOpensInput(target.read);
+    if (size > 0 && !opened) {
         std::fprintf(stderr, "the %s reader never opened its input %s\n", target.name.c_str(), inputPath.c_str());
         std::abort();
     }

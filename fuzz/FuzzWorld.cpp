@@ -49,7 +49,7 @@ void FuzzWorld::storeInput(const std::uint8_t* data, std::size_t size)
     input->assign(reinterpret_cast<const char*>(data), size);
 }
 
-std::size_t FuzzWorld::inputOpens() { return archives.opensOf(inputArchive, inputName); }
+bool FuzzWorld::readOpensInput(void (*read)()) { return archives.opensDuring(inputArchive, inputName, read); }
 
 void FuzzWorld::addSampleGroup(const std::string& group, const std::string& archive, const std::string& pattern)
 {

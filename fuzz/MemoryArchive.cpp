@@ -41,6 +41,14 @@ Ogre::FileInfoListPtr MemoryArchive::findFileInfo(const Ogre::String& pattern, b
     return found;
 }
 
+bool MemoryArchiveFactory::opensDuring(const std::string& archiveName, const std::string& fileName,
+                                       const std::function<void()>& read)
+{
+    const std::size_t before = opens[archiveName][fileName];
+    read();
+    return opens[archiveName][fileName] > before;
+}
+
 const Ogre::String& MemoryArchiveFactory::getType() const
 {
     static const Ogre::String type = "Memory";

@@ -8,6 +8,7 @@
 #include <OgreArchive.h>
 #include <OgreArchiveFactory.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -44,10 +45,8 @@ class MemoryArchiveFactory : public Ogre::ArchiveFactory {
 public:
     // The files live as long as the factory and may change between reads.
     MemoryFiles& filesOf(const std::string& archiveName) { return archives[archiveName]; }
-    std::size_t opensOf(const std::string& archiveName, const std::string& fileName)
-    {
-        return opens[archiveName][fileName];
-    }
+    // Whether `read` opened the file of the archive at least once.
+    bool opensDuring(const std::string& archiveName, const std::string& fileName, const std::function<void()>& read);
 
     const Ogre::String& getType() const override;
     Ogre::Archive* createInstance(const Ogre::String& name, bool) override

@@ -1,6 +1,7 @@
 #include "app/ZipMembers.h"
 
 #include "app/Log.h"
+#include "platform/TerminationSignals.h"
 
 #include <OgreArchive.h>
 #include <OgreResourceGroupManager.h>
@@ -27,6 +28,9 @@ const std::string endSignature("PK\x05\x06", 4);
 constexpr std::size_t memberRecordSize = 46;
 const std::string memberSignature("PK\x01\x02", 4);
 constexpr std::uint32_t encryptedFlag = 1;
+// Bytes inflated between two looks for a quit signal: a huge member must not
+// hold a closing program for seconds.
+constexpr std::size_t inflateChunkBytes = 4 << 20;
 
 struct MemberRecord {
     std::uint32_t check = 0;
@@ -117,6 +121,30 @@ const Ogre::Archive* archiveHolding(const std::string& name, const std::string& 
     return nullptr;
 }
 
+// Bytes in Ogre's heap, as a memory stream that frees them takes them.
+void freeBytes(Ogre::uchar* bytes) { OGRE_FREE(bytes, Ogre::MEMCATEGORY_GENERAL); }
+using OgreBytes = std::unique_ptr<Ogre::uchar, void (*)(Ogre::uchar*)>;
+
+// The member's bytes as read, in memory, inflated chunk by chunk; null when a
+// quit signal came first: the stream is then back at its start, as opened.
+std::shared_ptr<Ogre::MemoryDataStream> readWhole(Ogre::DataStream& stream)
+{
+    const std::size_t size = stream.size();
+    OgreBytes bytes(OGRE_ALLOC_T(Ogre::uchar, size, Ogre::MEMCATEGORY_GENERAL), freeBytes);
+    std::size_t length = 0;
+    while (length < size) {
+        if (platform::terminationRequested()) {
+            stream.seek(0);
+            return nullptr;
+        }
+        const std::size_t read = stream.read(bytes.get() + length, std::min(inflateChunkBytes, size - length));
+        if (read == 0)
+            break;
+        length += read;
+    }
+    return std::make_shared<Ogre::MemoryDataStream>(stream.getName(), bytes.release(), length, true);
+}
+
 } // namespace
 
 bool endsAsZip(const std::string& path)
@@ -144,7 +172,10 @@ void checkZipMember(const std::string& name, const std::string& group, Ogre::Dat
         logLine("[ERROR] archive member encrypted, not readable: " + name + " of " + archive);
         return;
     }
-    auto whole = std::make_shared<Ogre::MemoryDataStream>(stream->getName(), stream);
+    // A closing program leaves the check: the member goes on unchecked.
+    const auto whole = readWhole(*stream);
+    if (!whole)
+        return;
     if (crc32_z(0, whole->getPtr(), whole->size()) != record->second.check)
         logLine("[ERROR] archive member fails its check (CRC): " + name + " of " + archive);
     stream = whole;

@@ -14,5 +14,6 @@ bool endsAsZip(const std::string& path);
 // it lies in a Zip archive: an encrypted member, or one whose bytes fail its
 // check value, is named with its archive in one "[ERROR] " line, once in a
 // run. Its bytes are handed on as read; a member read whole for the check is
-// handed on from memory.
+// handed on from memory. A quit signal stops that read between chunks: the
+// member is then handed on unchecked, from its start.
 void checkZipMember(const std::string& name, const std::string& group, Ogre::DataStreamPtr& stream);

@@ -53,18 +53,24 @@ void XmlText::readWhole(Ogre::DataStream& stream, const std::string& name)
 {
     // rapidxml parses in place: the text is read straight into a
     // zero-terminated buffer of its own that lives as long as the document.
-    text.reserve(stream.size() + 1);
+    // A stream that knows its size fills a buffer of just that size; only
+    // one that does not grows its buffer as it reads.
+    const std::size_t size = stream.size();
+    text.resize(size + 1);
     std::size_t length = 0;
-    while (!stream.eof()) {
+    while (!stream.eof() && (size == 0 || length < size)) {
         stopIfQuitting(name);
-        text.resize(length + readChunkBytes);
-        const std::size_t read = stream.read(text.data() + length, readChunkBytes);
+        if (length + 1 == text.size())
+            text.resize(text.size() + readChunkBytes);
+        const std::size_t read = stream.read(text.data() + length, std::min(readChunkBytes, text.size() - 1 - length));
         length += read;
         if (read == 0)
             break;
     }
-    text.resize(length);
-    text.push_back('\0');
+    text.resize(length + 1);
+    text.back() = '\0';
+    // What the growth reserved beyond the text goes.
+    text.shrink_to_fit();
 }
 
 void XmlText::stopIfQuitting(const std::string& name)

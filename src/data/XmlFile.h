@@ -31,6 +31,8 @@ public:
 
     // The first top-level element; null only for an allowed empty text.
     XmlNode* firstElement() { return document.first_node(); }
+    // The bytes the private copy takes in memory, its terminator included.
+    std::size_t heldBytes() const { return text.capacity(); }
 
 private:
     void readWhole(Ogre::DataStream& stream, const std::string& name);

@@ -269,12 +269,17 @@ private:
     void createOverlayPreferer();
     void createPhysicsWorld();
     void destroyPhysicsWorld();
+    // Steps of entering after the level's file is read, in their order.
     void createLevel(const LevelFile& file);
+    void createPlayerObject();
+    void readLevelObjects(const LevelFile& file);
+    void createShipAndMenus();
+    void buildLevel();
+    void startPlay();
     // Keys pressed on the screens before the level, or while it loaded,
     // are held as they are now; none of those presses reaches the level
     // (a pause key from the stage scores would pause it).
     void settleEarlierKeys();
-    void buildLevel(const LevelFile& file);
     void destroyLevelObjects();
     void clearScene();
     void runWorldStep(double dt);

@@ -35,6 +35,8 @@
 #include <OgreViewport.h>
 
 #include <ctime>
+#include <functional>
+#include <optional>
 
 playState* playState::getInstance()
 {
@@ -71,21 +73,36 @@ void playState::enter(Ogre::RenderWindow* renderWindow)
     createOverlayPreferer();
     createPhysicsWorld();
 
+    // One read of the level's file serves the level's creation, its
+    // build and the look for the fonts it needs.
+    std::optional<LevelFile> file;
     const unsigned long started = root->getTimer()->getMilliseconds();
-    {
-        // One read of the level's file serves the level's creation, its
-        // build and the look for the fonts it needs.
-        const LevelFile file(game->levelName + ".level");
-        createLevel(file);
-        buildLevel(file);
-        logLine("playstate starting time " + std::to_string(root->getTimer()->getMilliseconds() - started));
-        // A quit signal during the build: the level is not started, and the
-        // main loop quits before its next frame.
+    // The rest of entering, in order. A quit signal seen after a step skips
+    // the steps left: the level is not started, and the main loop quits
+    // before its next frame, however big the level.
+    const std::function<void()> steps[] = {
+        [&] { file.emplace(game->levelName + ".level"); },
+        [&] { createLevel(*file); },
+        [&] { createPlayerObject(); },
+        [&] { readLevelObjects(*file); },
+        [&] { createShipAndMenus(); },
+        [&] { buildLevel(); },
+        [&] {
+            logLine("playstate starting time " + std::to_string(root->getTimer()->getMilliseconds() - started));
+            camera->updateAspectRatio();
+            preloadOverlays(*file);
+        },
+        [&] { startPlay(); },
+    };
+    for (const auto& step : steps) {
+        step();
         if (platform::terminationRequested())
             return;
-        camera->updateAspectRatio();
-        preloadOverlays(file);
     }
+}
+
+void playState::startPlay()
+{
     if (game->hud)
         game->hud->hideLoading();
     pauseMenu = new PauseMenu();
@@ -119,7 +136,10 @@ void playState::createLevel(const LevelFile& file)
     createBulletMaterials("notFoundBullet.jpg");
     createSpriteMaterial("notFound.jpg", false);
     logLine("Level object initialized");
+}
 
+void playState::createPlayerObject()
+{
     player = new Player();
     game->player = player;
     player->level = level;
@@ -132,7 +152,7 @@ void playState::createLevel(const LevelFile& file)
     mendOverlayTextFonts();
 }
 
-void playState::buildLevel(const LevelFile& file)
+void playState::readLevelObjects(const LevelFile& file)
 {
     readLevel(file, *level, *player, waves, items, triggers, sfxList, game->waveLibrary, levelEntities,
               game->backgroundLibrary, game->itemLibrary);
@@ -143,7 +163,10 @@ void playState::buildLevel(const LevelFile& file)
     level->placedEffects = &sfxList;
     level->effects->preloadSounds();
     logLine("Read the level");
+}
 
+void playState::createShipAndMenus()
+{
     game->createPlayer(game->playerName);
     linkEntities(file.name());
     attachEntities();
@@ -158,7 +181,10 @@ void playState::buildLevel(const LevelFile& file)
     endScreen->init();
     highScoreMenu = new HighScoreMenu();
     highScoreMenu->create(game, this);
+}
 
+void playState::buildLevel()
+{
     for (const auto& entry : game->bulletLibrary)
         if (entry.second)
             createBulletMaterials(entry.second->meshName);

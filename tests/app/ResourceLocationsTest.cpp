@@ -1,14 +1,18 @@
 #include "app/ResourceLocations.h"
 
+#include "MemoryArchive.h"
 #include "app/ResourceListeners.h"
 #include "core/Game.h"
 #include "data/SampleArchive.h"
+#include "platform/TerminationSignals.h"
+#include "support/ArchiveEdit.h"
 #include "support/LogCapture.h"
 #include "support/OgreTestRoot.h"
 #include "support/ResourceGroupScope.h"
 #include "support/TempFolder.h"
 #include "world/WorldTestScene.h"
 
+#include <OgreArchiveManager.h>
 #include <OgreMaterialManager.h>
 #include <OgreMeshManager.h>
 #include <OgreParticleSystemManager.h>
@@ -17,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 
 namespace {
@@ -56,6 +61,26 @@ protected:
 };
 
 } // namespace
+
+// The fuzz programs' archive: a reader that never opens its input is found.
+TEST(FuzzHarness, TheMemoryArchiveCountsTheOpensOfAReader)
+{
+    sharedTestRoot();
+    static MemoryArchiveFactory& archives = *[] {
+        static MemoryArchiveFactory made;
+        Ogre::ArchiveManager::getSingleton().addArchiveFactory(&made);
+        return &made;
+    }();
+    archives.filesOf("fuzz-test")["input.xml"] = "<a/>";
+    const ResourceGroupScope group{{"FUZZ"}};
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    groups.createResourceGroup("FUZZ");
+    groups.addResourceLocation("fuzz-test", archives.getType(), "FUZZ");
+    groups.initialiseResourceGroup("FUZZ");
+    const auto opener = [&groups] { groups.openResource("input.xml", "FUZZ"); };
+    EXPECT_TRUE(archives.opensDuring("fuzz-test", "input.xml", opener));
+    EXPECT_FALSE(archives.opensDuring("fuzz-test", "input.xml", [] {}));
+}
 
 TEST(ResourceLocationList, PreferenceFolderIsAddedOnlyWhenKnown)
 {
@@ -108,6 +133,31 @@ TEST_F(ResourceLocationsTest, MissingArchivesAreLoggedAndSkipped)
     EXPECT_TRUE(log.contains("[ERROR] resource location not found: " + program.path() + "//Codec_ss.tzn"));
     EXPECT_TRUE(log.contains("resources paths initialized"));
     EXPECT_TRUE(Ogre::ResourceGroupManager::getSingleton().resourceExists("GAMERSC", "readme.txt"));
+}
+
+// A quit signal stops the check of a member, which is handed on unchecked.
+TEST(ArchiveMembers, AQuitLeavesTheCheckOfAMember)
+{
+    sharedTestRoot();
+    installResourceListeners();
+    const ResourceGroupScope scope{{"GAMERSC"}};
+    const TempFolder program;
+    LogCapture log;
+    program.write("member/m.txt", "kept bytes");
+    zipFolder(program, "member", "m.zip");
+    program.write("m.zip", archiveedit::flippedEntryField(program.read("m.zip"), "m.txt", 16, 14, 1));
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    createResourceGroupOnce("GAMERSC");
+    groups.addResourceLocation(program.path() + "m.zip", "Zip", "GAMERSC");
+    groups.initialiseResourceGroup("GAMERSC");
+    platform::catchTerminationSignals();
+    std::raise(SIGTERM);
+    const std::string read = groups.openResource("m.txt", "GAMERSC")->getAsString();
+    platform::catchTerminationSignals(); // the quit forgotten by the tests after this one
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    EXPECT_EQ(read, "kept bytes");
+    EXPECT_FALSE(log.containsPrefix("[ERROR] archive member fails its check (CRC): m.txt"));
 }
 
 TEST(GameResourceGroups, OnlyTheGamesGroupsShareTheGlobalPool)

@@ -127,6 +127,27 @@ TEST_F(ExplosionsReaderTest, MissingRequiredItemsKeepTheElementsOwnValuesAndAreE
                              in + "Other without attribute: isCameraShake"}));
 }
 
+TEST_F(ExplosionsReaderTest, ASheetHasAtLeastOneTileEachWay)
+{
+    const struct {
+        const char* textureDiv;
+        Ogre::Vector2 sheet;
+    } sheets[] = {{"0 2", {1.0f, 2.0f}}, {"3 -1", {3.0f, 1.0f}}, {"x", {1.0f, 1.0f}}};
+    std::string file;
+    std::vector<std::string> lines;
+    for (const auto& tried : sheets) {
+        file += std::string(R"(<explosion name=")") + tried.textureDiv + R"(" screenName="E"><EXPL timeBeforeStart="0"
+              duration="1" particleName="p" soundName="" isChild="false" textureDiv=")" + tried.textureDiv + "\">"
+              + placement + R"(<Other isCameraShake="false"/></EXPL></explosion>)";
+        lines.push_back("[ERROR] gamebox.explosions: EXPL with unusable textureDiv: \"" + std::string(tried.textureDiv)
+                        + "\"");
+    }
+    read(file);
+    for (const auto& tried : sheets)
+        EXPECT_EQ(element(tried.textureDiv, 0).textureDiv, tried.sheet) << tried.textureDiv;
+    EXPECT_EQ(log.lines, lines);
+}
+
 TEST_F(ExplosionsReaderTest, EmptyRepeatedAndNestedExplosions)
 {
     read(R"(<explosion name="Empty" screenName="first"/>

@@ -59,6 +59,18 @@ TEST_F(GameFileReaderTest, LevelListKeepsIncludedLevelsWhoseFilesExist)
     EXPECT_EQ(log.lines.back(), "game read");
 }
 
+TEST_F(GameFileReaderTest, AGameWithoutALevelToPlaySaysSo)
+{
+    folder.write("Trial.game", threeLevels);
+    folder.write("C.level", "<LEVEL/>"); // left out of the build
+    read();
+
+    EXPECT_TRUE(game.levels.empty());
+    EXPECT_NE(std::find(log.lines.begin(), log.lines.end(),
+                        "[ERROR] Trial.game: no level to play, each is missing or left out of the build"),
+              log.lines.end());
+}
+
 TEST_F(GameFileReaderTest, ModesExtensionsAndPlayersFollowTheDocument)
 {
     folder.write("Trial.game", threeLevels);

@@ -4,6 +4,7 @@
 
 #include "core/Game.h"
 #include "core/GameTestSupport.h"
+#include "data/LevelReader.h"
 #include "support/LogCapture.h"
 #include "support/OgreTestRoot.h"
 
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -47,6 +49,7 @@ public:
         game.startMenuFont = game.startMenuLogoFont = "nothing";
     }
     ~SmallGame() { gametest::cleanGame(); }
+    void rewrite(const std::string& fileName, const char* text) { folder.write(fileName, text); }
 
     Game& game = gametest::cleanGame();
 
@@ -99,6 +102,9 @@ TEST(LevelPreReads, FontsAndShadowsOfTheIncludedLevelsUpToTheFirstMissingFile)
         bool isShadows;
         // A file that does not parse is named once, however many looks meet it.
         std::size_t failureLines = 0;
+        // The first level's file as it is rewritten after play read it: the
+        // fonts come from play's read, the shadows from the new file.
+        const char* afterPlayRead = nullptr;
     } games[] = {
         {"no text-only overlay", {{"A", true, noOverlay}, {"B", true, noShadows}}, settingFonts, false},
         {"overlays that add a font or not", {{"A", true, overlays}}, with(settingFonts, {"bigfont"}), false},
@@ -116,11 +122,18 @@ TEST(LevelPreReads, FontsAndShadowsOfTheIncludedLevelsUpToTheFirstMissingFile)
          {{"A", true, pixelFont}, {"B", true, "<scene><Level><Sun isShadows=\"true\">"}, {"C", true, shadows}},
          with(settingFonts, {"pixel"}), false, 1},
         {"an empty file has nothing to look at", {{"A", true, ""}, {"B", true, shadows}}, settingFonts, true},
+        {"the level play read is not read again", {{"A", true, pixelFont}}, with(settingFonts, {"pixel"}), true, 0,
+         shadows},
     };
     for (const auto& tried : games) {
         SmallGame small(tried.levels);
+        std::optional<LevelFile> played;
+        if (tried.afterPlayRead) {
+            played.emplace("A.level");
+            small.rewrite("A.level", tried.afterPlayRead);
+        }
         LogCapture log;
-        EXPECT_EQ(namesOf(collectLevelFonts(small.game)), tried.fonts) << tried.what;
+        EXPECT_EQ(namesOf(collectLevelFonts(small.game, played ? &*played : nullptr)), tried.fonts) << tried.what;
         EXPECT_EQ(readLevelShadows(small.game), tried.isShadows) << tried.what;
         EXPECT_EQ(log.lines.size(), tried.failureLines) << tried.what;
         for (std::size_t i = 0; i < log.lines.size(); ++i) {

@@ -1,8 +1,16 @@
 // The nesting scan that guards every XML parse: it must count what rapidxml
-// would recurse into, and nothing that only looks like a tag.
+// would recurse into, and nothing that only looks like a tag. The private
+// copy a parse reads into takes no more memory than the file.
 #include "data/XmlNesting.h"
 
+#include "data/XmlFile.h"
+#include "support/ResourceGroupScope.h"
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -35,6 +43,21 @@ TEST(XmlNesting, DepthCountsOnlyWhatTheParserRecursesInto)
 {
     for (const NestingCase& nesting : nestingCases)
         EXPECT_EQ(xmlNestingDepth(nesting.text), nesting.depth) << nesting.text;
+}
+
+TEST(XmlText, HoldsABufferOfTheFilesSize)
+{
+    const ResourceGroupScope groups{{"GAMERSC"}};
+    const TempFolder folder;
+    // A small file, and one over a chunk of the read.
+    const std::string texts[] = {"<a>bc</a>", "<a>" + std::string(5 << 20, 'x') + "</a>"};
+    for (std::size_t i = 0; i < std::size(texts); ++i)
+        folder.write("file" + std::to_string(i) + ".xml", texts[i]);
+    ResourceGroupScope::addFolder(folder.path(), "GAMERSC");
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        const XmlText xml("file" + std::to_string(i) + ".xml", "GAMERSC");
+        EXPECT_EQ(xml.heldBytes(), texts[i].size() + 1) << i;
+    }
 }
 
 } // namespace

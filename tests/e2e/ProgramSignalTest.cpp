@@ -74,10 +74,10 @@ struct SignalCase {
     int signalNumber;
     std::function<void(Player&)> reach;
     std::function<void(ProgramRun&)> prepare = [](ProgramRun&) {};
-    // A long work the quit must cut short, however busy the machine: a line
-    // only the whole work writes, or the one the program writes when it
-    // stops the work.
-    const char* wholeWorkLine = nullptr;
+    // A long work the quit must cut short, however busy the machine: lines
+    // only the whole work, or what follows it, writes, or the one the
+    // program writes when it stops the work.
+    std::vector<const char*> wholeWorkLines = {};
     const char* stoppedLine = nullptr;
 };
 
@@ -90,8 +90,8 @@ const std::vector<SignalCase>& signalCases()
         {"play", SIGTERM, toPlay},
         {"pause menu", SIGTERM, toPauseMenu},
         {"long load of the game data", SIGTERM, toGameDataLoad, crowdGameData},
-        {"long build of a level", SIGTERM, toLevelBuild, crowdLevel(5000), "Scene: 5003 enemies"},
-        {"long read of a level", SIGTERM, toLevelBuild, crowdLevel(20000), nullptr, "stopped reading Level01.level"},
+        {"long build of a level", SIGTERM, toLevelBuild, crowdLevel(5000), {"Scene: 5003 enemies", "playstate starting time"}},
+        {"long read of a level", SIGTERM, toLevelBuild, crowdLevel(20000), {"Level object initialized"}, "stopped reading Level01.level"},
     };
     return cases;
 }
@@ -114,9 +114,8 @@ TEST_P(ProgramSignals, FirstSignalQuitsAndSaves)
         return;
     ASSERT_EQ(kill(player.pid, signalCase.signalNumber), 0);
     EXPECT_EQ(player.waitForEnd(), 0) << run.logText();
-    if (signalCase.wholeWorkLine) {
-        EXPECT_EQ(run.logText().find(signalCase.wholeWorkLine), std::string::npos) << run.logText();
-    }
+    for (const char* line : signalCase.wholeWorkLines)
+        EXPECT_EQ(run.logText().find(line), std::string::npos) << line << "\n" << run.logText();
     if (signalCase.stoppedLine) {
         EXPECT_NE(run.logText().find(signalCase.stoppedLine), std::string::npos) << run.logText();
     }
