@@ -58,6 +58,7 @@ OverlayWidget::OverlayWidget(const OverlayWidget& source, bool withoutOgreObject
     startScale = source.startScale;
     endScale = source.endScale;
     text = source.text;
+    textSource = source.textSource;
     isText = source.isText;
     pictureName = source.pictureName;
     slideInDirection = source.slideInDirection;
@@ -121,6 +122,7 @@ void OverlayWidget::reset()
     isRotateOut = false;
     text = "text";
     displayedText.clear();
+    textSource.clear();
     typedCount = untyped;
     fontName = fallbackFont;
     pictureName.clear();
@@ -218,7 +220,7 @@ void OverlayWidget::createTextContent()
     textArea->setParameter("vert_align", "center");
     textArea->setColour(colour);
     textArea->show();
-    setCaptionText(*textArea, text);
+    setCaptionText(*textArea, text, textSource);
     typedCount = untyped;
     isDarken = true;
     // The colour is drawn premultiplied (the darken flag scales it by alpha).
@@ -280,7 +282,7 @@ void OverlayWidget::setText(const std::string& newText)
         return;
     text = newText;
     if (textArea)
-        setCaptionText(*textArea, text);
+        setCaptionText(*textArea, text, textSource);
     typedCount = untyped;
     updateCharHeight();
 }

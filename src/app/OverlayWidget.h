@@ -120,6 +120,9 @@ public:
     // The material (and pictures library entry) of a picture widget.
     std::string pictureName;
     // Text size in pixels of a 400-pixel-high screen.
+    // The file the text was read from, named when its caption is cut;
+    // empty for the program's own texts.
+    std::string textSource;
     unsigned charHeight = 32;
     // 0 centre, 1 left, 2 right.
     unsigned horizontalAlignment = 0;

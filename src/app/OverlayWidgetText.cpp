@@ -40,7 +40,7 @@ void OverlayWidget::updateTypewriter(double dt)
     if (revealInterval <= 0.0f) {
         if (revealedCount != countedLength) {
             displayedText = text;
-            setCaptionText(*textArea, text);
+            setCaptionText(*textArea, text, textSource);
             revealedCount = countedLength;
         }
         return;
@@ -54,7 +54,7 @@ void OverlayWidget::updateTypewriter(double dt)
         return;
     typedCount = revealedCount;
     displayedText = firstCodePoints(text, static_cast<std::size_t>(revealedCount));
-    setCaptionText(*textArea, displayedText);
+    setCaptionText(*textArea, displayedText, textSource);
 }
 
 Ogre::Vector2 measureTextLines(const std::string& text)

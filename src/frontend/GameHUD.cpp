@@ -70,7 +70,7 @@ void setElementCaption(const char* name, const std::string& text)
 {
     Ogre::OverlayManager* overlays = Ogre::OverlayManager::getSingletonPtr();
     if (overlays && overlays->hasOverlayElement(name))
-        setCaptionText(*overlays->getOverlayElement(name), text);
+        setCaptionText(*overlays->getOverlayElement(name), text, std::string());
 }
 
 // The window's batches of the last frame, and with the compositor debug
