@@ -69,6 +69,7 @@ OverlayWidget::OverlayWidget(const OverlayWidget& source, bool withoutOgreObject
     isWindowFrame = source.isWindowFrame;
     isPixelSize = source.isPixelSize;
     isCustomPixel = source.isCustomPixel;
+    isPlacedInWindow = source.isPlacedInWindow;
     isSlideIn = source.isSlideIn;
     isSlideOut = source.isSlideOut;
     isScaleIn = source.isScaleIn;
@@ -121,8 +122,8 @@ void OverlayWidget::reset()
     isRotateIn = false;
     isRotateOut = false;
     text = "text";
-    displayedText.clear();
     textSource.clear();
+    displayedText.clear();
     typedCount = untyped;
     fontName = fallbackFont;
     pictureName.clear();
@@ -135,6 +136,7 @@ void OverlayWidget::reset()
     isWindowFrame = false;
     isPixelSize = false;
     isCustomPixel = false;
+    isPlacedInWindow = false;
     longestLine.clear();
     longestLineLength = 0.0f;
     lineCount = 0.0f;

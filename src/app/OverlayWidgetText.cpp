@@ -97,11 +97,7 @@ float measureTextWidth(const OverlayWidget& widget)
     if (!(vw > 0.0f && vh > 0.0f))
         return 0.0f;
     const bool unscaled = widget.isWindowFrame || widget.isPixelSize;
-    const float aspect = widget.textAspect();
-    float f = vw / vh > aspect ? 1.0f : vw / vh / aspect;
-    if (unscaled)
-        f = 1.0f;
-    const float sum = static_cast<float>(widget.charHeight) * f * widget.measuredGlyphAspects();
+    const float sum = static_cast<float>(widget.charHeight) * widget.textFit(vw / vh) * widget.measuredGlyphAspects();
     return unscaled ? sum * charHeightUnit : sum * charHeightUnit * vh / vw;
 }
 

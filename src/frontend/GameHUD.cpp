@@ -154,8 +154,11 @@ void GameHUD::layout()
         if (widget.overlay)
             widget.overlay->setScroll(place.x, place.y);
     }
-    for (HUDElement* element : elements)
+    // The window's shape may have changed: its texts are sized and placed again.
+    for (HUDElement* element : elements) {
+        element->applyDefinition();
         element->updateBar();
+    }
     createPause();
 }
 

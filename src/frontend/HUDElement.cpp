@@ -100,6 +100,8 @@ void HUDElement::copyFields()
     widget->position = widget->slideStart = widget->slideEnd = position;
     widget->scaleX = widget->scaleY = scale;
     widget->pictureName = imageName;
+    // Placed in the window, as the strip, the lines and the bars are.
+    widget->isPlacedInWindow = true;
 }
 
 void HUDElement::create()
