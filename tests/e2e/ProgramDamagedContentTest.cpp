@@ -131,7 +131,7 @@ std::string foreignStartLabel(const std::string& layout)
 Damage lengthenedLabels(std::size_t length)
 {
     return [=](const std::string& layout) {
-        return std::regex_replace(layout, std::regex(R"(text="([^"]*)")"), "text=\"$1" + std::string(length, 'x') + "\"");
+        return std::regex_replace(layout, std::regex(R"re(text="([^"]*)")re"), "text=\"$1" + std::string(length, 'x') + "\"");
     };
 }
 
