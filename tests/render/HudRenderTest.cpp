@@ -151,6 +151,8 @@ protected:
 TEST_P(HudInPlay, TheLinesFollowThePlayAndTheScoreReachesTheTotalAfterAKill)
 {
     ASSERT_EQ(manager->currentState(), &play);
+    ASSERT_EQ(game.renderWindow->getWidth(), static_cast<unsigned>(GetParam().width));
+    ASSERT_EQ(game.renderWindow->getHeight(), static_cast<unsigned>(GetParam().height));
     GameHUD& hud = *game.hud;
     ASSERT_TRUE(playUntil([&] { return !play.onScreenEnemies.empty(); }));
 

@@ -28,6 +28,7 @@
 #include <OgreViewport.h>
 #include <OgreWorkQueue.h>
 
+#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -220,7 +221,14 @@ void RenderScene::setClock(float seconds) { Ogre::ControllerManager::getSingleto
 
 void RenderScene::resizeWindow(int width, int height)
 {
-    engine->window->resize(static_cast<unsigned>(width), static_cast<unsigned>(height));
+    // The hidden window is sized through the X server itself, as a window
+    // manager would; Ogre then reads the size back.
+    Display* display = nullptr;
+    Window window = 0;
+    engine->window->getCustomAttribute("XDISPLAY", &display);
+    engine->window->getCustomAttribute("WINDOW", &window);
+    XResizeWindow(display, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XSync(display, False);
     engine->window->windowMovedOrResized();
 }
 
