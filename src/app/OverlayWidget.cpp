@@ -58,6 +58,7 @@ OverlayWidget::OverlayWidget(const OverlayWidget& source, bool withoutOgreObject
     startScale = source.startScale;
     endScale = source.endScale;
     text = source.text;
+    textSource = source.textSource;
     isText = source.isText;
     pictureName = source.pictureName;
     slideInDirection = source.slideInDirection;
@@ -68,6 +69,7 @@ OverlayWidget::OverlayWidget(const OverlayWidget& source, bool withoutOgreObject
     isWindowFrame = source.isWindowFrame;
     isPixelSize = source.isPixelSize;
     isCustomPixel = source.isCustomPixel;
+    isPlacedInWindow = source.isPlacedInWindow;
     isSlideIn = source.isSlideIn;
     isSlideOut = source.isSlideOut;
     isScaleIn = source.isScaleIn;
@@ -120,6 +122,7 @@ void OverlayWidget::reset()
     isRotateIn = false;
     isRotateOut = false;
     text = "text";
+    textSource.clear();
     displayedText.clear();
     typedCount = untyped;
     fontName = fallbackFont;
@@ -133,6 +136,7 @@ void OverlayWidget::reset()
     isWindowFrame = false;
     isPixelSize = false;
     isCustomPixel = false;
+    isPlacedInWindow = false;
     longestLine.clear();
     longestLineLength = 0.0f;
     lineCount = 0.0f;
@@ -218,7 +222,7 @@ void OverlayWidget::createTextContent()
     textArea->setParameter("vert_align", "center");
     textArea->setColour(colour);
     textArea->show();
-    setCaptionText(*textArea, text);
+    setCaptionText(*textArea, text, textSource);
     typedCount = untyped;
     isDarken = true;
     // The colour is drawn premultiplied (the darken flag scales it by alpha).
@@ -280,7 +284,7 @@ void OverlayWidget::setText(const std::string& newText)
         return;
     text = newText;
     if (textArea)
-        setCaptionText(*textArea, text);
+        setCaptionText(*textArea, text, textSource);
     typedCount = untyped;
     updateCharHeight();
 }

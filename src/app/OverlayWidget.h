@@ -59,6 +59,12 @@ public:
     void animateRotation();
     // The aspect (width / height) the text is laid out for.
     float textAspect() const;
+    // The share of its height a text is drawn at in a view of that shape
+    // (width / height): a view narrower than the text's aspect holds the
+    // design across its width, so the text shrinks with it and keeps its
+    // share of the width, as the design's positions do. Window frames and
+    // pixel-sized texts keep their height.
+    float textFit(float viewShape) const;
     // The summed glyph aspects of the longest line in the widget's font,
     // measured again only when the line or the font changes.
     float measuredGlyphAspects() const;
@@ -114,6 +120,9 @@ public:
     bool isRotateIn = false;
     bool isRotateOut = false;
     std::string text;
+    // The file the text was read from, named when its caption is cut;
+    // empty for the program's own texts.
+    std::string textSource;
     // The part of the text the typewriter shows.
     std::string displayedText;
     std::string fontName;
@@ -135,6 +144,9 @@ public:
     // A picture sized from its pixel size: 512 pixels are the screen's height.
     bool isPixelSize = false;
     bool isCustomPixel = false;
+    // Placed in the window's own units, as the HUD's strip and bars are,
+    // rather than in the design's box (the letterbox factors left out).
+    bool isPlacedInWindow = false;
     std::wstring longestLine;
     float longestLineLength = 0.0f;
     float lineCount = 0.0f;
@@ -176,6 +188,8 @@ private:
     void applyPictureAlpha(float alpha);
     void fitPicture(float aspect);
     void placePixelSizedPicture();
+    // The overlay's scroll for a place in the widget's units.
+    void scrollTo(const Ogre::Vector2& place);
 };
 
 // (length of the longest '\n'-separated line in characters, number of lines).

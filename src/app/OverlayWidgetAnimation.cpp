@@ -44,7 +44,7 @@ void OverlayWidget::setupAnimation()
     if (isSlideOut)
         slideEnd = slideOutEnd(position, slideOutDirection);
     if (overlay) {
-        overlay->setScroll(factorX * position.x, factorY * position.y);
+        scrollTo(position);
         overlay->setScale(1.0f, 1.0f);
         overlay->setRotate(Ogre::Radian(0.0f));
     }
@@ -121,7 +121,15 @@ void OverlayWidget::animateScroll()
         place = position + (slideEnd - position) * easeOut(disappearTime, disappearDuration);
     else
         return;
-    overlay->setScroll(place.x * factorX, place.y * factorY);
+    scrollTo(place);
+}
+
+void OverlayWidget::scrollTo(const Ogre::Vector2& place)
+{
+    if (isPlacedInWindow)
+        overlay->setScroll(place.x, place.y);
+    else
+        overlay->setScroll(place.x * factorX, place.y * factorY);
 }
 
 void OverlayWidget::animateScale()

@@ -196,18 +196,22 @@ void OverlayWidget::placeAt3D(const Ogre::Vector3& point)
         panel->setPosition(x + 0.5f - width / 2.0f, y + 0.5f - height / 2.0f);
 }
 
+float OverlayWidget::textFit(float viewShape) const
+{
+    if (isWindowFrame || isPixelSize || !(viewShape > 0.0f))
+        return 1.0f;
+    const float aspect = textAspect();
+    return viewShape < aspect ? viewShape / aspect : 1.0f;
+}
+
 void OverlayWidget::updateCharHeight()
 {
     if (!textArea || text.empty())
         return;
-    const float aspect = textAspect();
     float f = 1.0f;
     const Ogre::Viewport* viewport = layoutViewport();
-    if (viewport && !isWindowFrame && viewport->getHeight() > 0.0f) {
-        const float shape = viewport->getWidth() / viewport->getHeight();
-        if (shape >= aspect)
-            f = shape / aspect;
-    }
+    if (viewport && viewport->getActualHeight() > 0)
+        f = textFit(static_cast<float>(viewport->getActualWidth()) / static_cast<float>(viewport->getActualHeight()));
     const float size = static_cast<float>(charHeight) * charHeightUnit * f;
     const float block = static_cast<float>(charHeight) * lineCount;
     float top = 0.0f;

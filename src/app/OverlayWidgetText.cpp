@@ -40,7 +40,7 @@ void OverlayWidget::updateTypewriter(double dt)
     if (revealInterval <= 0.0f) {
         if (revealedCount != countedLength) {
             displayedText = text;
-            setCaptionText(*textArea, text);
+            setCaptionText(*textArea, text, textSource);
             revealedCount = countedLength;
         }
         return;
@@ -54,7 +54,7 @@ void OverlayWidget::updateTypewriter(double dt)
         return;
     typedCount = revealedCount;
     displayedText = firstCodePoints(text, static_cast<std::size_t>(revealedCount));
-    setCaptionText(*textArea, displayedText);
+    setCaptionText(*textArea, displayedText, textSource);
 }
 
 Ogre::Vector2 measureTextLines(const std::string& text)
@@ -97,11 +97,7 @@ float measureTextWidth(const OverlayWidget& widget)
     if (!(vw > 0.0f && vh > 0.0f))
         return 0.0f;
     const bool unscaled = widget.isWindowFrame || widget.isPixelSize;
-    const float aspect = widget.textAspect();
-    float f = vw / vh > aspect ? 1.0f : vw / vh / aspect;
-    if (unscaled)
-        f = 1.0f;
-    const float sum = static_cast<float>(widget.charHeight) * f * widget.measuredGlyphAspects();
+    const float sum = static_cast<float>(widget.charHeight) * widget.textFit(vw / vh) * widget.measuredGlyphAspects();
     return unscaled ? sum * charHeightUnit : sum * charHeightUnit * vh / vw;
 }
 

@@ -68,6 +68,7 @@ void readText(const XmlNode& node, const XmlNode& textNode, HUDElement& element)
             values.real("showFadeDuration", Need::optional, 0.0f);
     const std::string ownText = values.text("text", Need::required, std::string());
     readTextKey(node, textNode, element, ownText);
+    element.textSource = hudFileName;
     element.imageName = values.text("imageName", Need::required, std::string());
     createAnimatedPictureMaterial(element.imageName, std::string());
     element.fontName = Game::getSingletonPtr()->getTextForLanguage(element.fontName);

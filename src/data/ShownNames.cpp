@@ -6,10 +6,9 @@
 
 std::string shownName(const std::string& name, const std::string& attribute)
 {
-    // A code point takes a byte at least: a name of few bytes needs no count.
-    if (name.size() <= maxShownNameLength || codePointCount(name) <= maxShownNameLength)
+    if (!isLongerThan(name, maxCaptionLength))
         return name;
     logLineOnce("[ERROR] " + xmlFileBeingRead() + ": " + attribute + " over the limit of "
-                + std::to_string(maxShownNameLength) + " characters cut");
-    return firstCodePoints(name, maxShownNameLength);
+                + std::to_string(maxCaptionLength) + " characters cut");
+    return firstCodePoints(name, maxCaptionLength);
 }

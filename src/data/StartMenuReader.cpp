@@ -10,6 +10,8 @@
 
 namespace {
 
+std::string menuFileRead;
+
 const std::map<std::string, menuButtonType> typeNames = {
     {"MENUDEACTIVATED", menuDeactivated}, {"MENUBACKSCREEN", menuBackScreen},
     {"CHOICE", menuChoice},               {"LEFTRIGHTCHOICE", menuLeftRightChoice},
@@ -126,12 +128,15 @@ void reportUnusableScreens(const menuScreenMap& screens, const std::string& file
 
 } // namespace
 
+const std::string& startMenuFile() { return menuFileRead; }
+
 void readStartMenu(Game& game, const std::string& fileName)
 {
     menuScreenMap screens;
     if (!readLayoutFile(fileName, [&screens](XmlNode& root) { readScreens(root, screens); }))
         return;
     reportUnusableScreens(screens, fileName);
+    menuFileRead = fileName;
     game.menuScreens = std::move(screens);
     logLine("start menu read");
 }

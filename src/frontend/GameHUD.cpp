@@ -70,7 +70,7 @@ void setElementCaption(const char* name, const std::string& text)
 {
     Ogre::OverlayManager* overlays = Ogre::OverlayManager::getSingletonPtr();
     if (overlays && overlays->hasOverlayElement(name))
-        setCaptionText(*overlays->getOverlayElement(name), text);
+        setCaptionText(*overlays->getOverlayElement(name), text, std::string());
 }
 
 // The window's batches of the last frame, and with the compositor debug
@@ -154,8 +154,11 @@ void GameHUD::layout()
         if (widget.overlay)
             widget.overlay->setScroll(place.x, place.y);
     }
-    for (HUDElement* element : elements)
+    // The window's shape may have changed: its texts are sized and placed again.
+    for (HUDElement* element : elements) {
+        element->applyDefinition();
         element->updateBar();
+    }
     createPause();
 }
 

@@ -55,6 +55,7 @@ void HUDElement::initDefaults()
     alignMode = 1;
     keyString.clear();
     text = "Score: ";
+    textSource.clear();
     imageName = "gameover.jpg";
     internalVariable = "displayedScore";
     customVariable = 0;
@@ -90,6 +91,7 @@ void HUDElement::copyFields()
 {
     widget->isText = type == hudElementText;
     widget->text = text;
+    widget->textSource = textSource;
     widget->fontName = fontName;
     widget->charHeight = widgetValue(fontSize);
     widget->colour = textColor;
@@ -98,6 +100,8 @@ void HUDElement::copyFields()
     widget->position = widget->slideStart = widget->slideEnd = position;
     widget->scaleX = widget->scaleY = scale;
     widget->pictureName = imageName;
+    // Placed in the window, as the strip, the lines and the bars are.
+    widget->isPlacedInWindow = true;
 }
 
 void HUDElement::create()

@@ -80,6 +80,8 @@ public:
     std::int32_t alignMode;
     std::string keyString;
     std::string text;
+    // The file the text was read from.
+    std::string textSource;
     std::string imageName;
     // The number that follows the text.
     std::string internalVariable;

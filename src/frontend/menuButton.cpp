@@ -60,6 +60,7 @@ std::unique_ptr<OverlayWidget> menuButton::makeText(const std::string& caption, 
     const Game& game = *Game::getSingletonPtr();
     auto widget = std::make_unique<OverlayWidget>();
     widget->text = caption;
+    widget->textSource = labelSource;
     widget->horizontalAlignment = alignment;
     widget->verticalAlignment = verticalMode;
     widget->fontName = game.startMenuFont;

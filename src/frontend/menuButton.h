@@ -45,8 +45,10 @@ public:
 
     // The BUTTON element's raw text: the key special entries are known by.
     std::string text = "button";
-    // The text shown.
+    // The text shown, and the file it was read from (empty for the
+    // program's own).
     std::string label = "button";
+    std::string labelSource;
     std::uint32_t type = menuDeactivated;
     // The option or action the entry stands for.
     std::string fonctionName;

@@ -5,6 +5,7 @@
 
 #include "app/AudioService.h"
 #include "core/Game.h"
+#include "data/StartMenuReader.h"
 
 #include <algorithm>
 
@@ -69,6 +70,7 @@ void startMenuState::addEntry(startMenuScreen& screen, const menuEntryDefinition
     auto entry = std::make_unique<menuButton>();
     entry->text = definition.name;
     entry->label = game->getText(definition.text);
+    entry->labelSource = startMenuFile();
     entry->type = static_cast<std::uint32_t>(definition.type);
     entry->fonctionName = definition.fonctionName;
     entry->maxValue = definition.maxValue;

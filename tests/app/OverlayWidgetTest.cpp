@@ -108,6 +108,12 @@ TEST_F(OverlayWidgetTest, ACutMultiByteSequenceShowsAsAReplacementInsteadOfThrow
     EXPECT_NO_THROW(widget.setText("abc\xE3\x81"));
     EXPECT_EQ(caption(widget), "abc\xEF\xBF\xBD");
     EXPECT_EQ(widget.text, "abc\xE3\x81");
+    // A caption shows its first 256 code points, never part of one.
+    std::string kana;
+    for (int i = 0; i < 300; ++i)
+        kana += "\xE3\x81\x93";
+    widget.setText("a" + kana);
+    EXPECT_EQ(caption(widget), "a" + kana.substr(0, 3 * 255));
 }
 
 TEST_F(OverlayWidgetTest, LinesAreMeasuredInCodePoints)

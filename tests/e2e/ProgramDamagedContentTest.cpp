@@ -127,6 +127,14 @@ std::string foreignStartLabel(const std::string& layout)
     return replaced(R"(text="Start")", "text=\"" + label + "\"")(layout);
 }
 
+// Every entry of the menu labelled with `length` characters more after its own text.
+Damage lengthenedLabels(std::size_t length)
+{
+    return [=](const std::string& layout) {
+        return std::regex_replace(layout, std::regex(R"re(text="([^"]*)")re"), "text=\"$1" + std::string(length, 'x') + "\"");
+    };
+}
+
 // Every number of the camera's path not a number.
 std::string cameraPathOfNaN(const std::string& level)
 {
@@ -256,6 +264,11 @@ const std::vector<DamagedFile>& damagedFiles()
         // Glyphs a font lacks count nothing, and are not logged: a language's
         // text may well use another font's characters.
         {"start entry of 10 KB foreign text", "gamebox.startMenu", foreignStartLabel, ""},
+        // A caption shows its first 256 characters: the menu answers each key.
+        {"start entry of 10 MB", "gamebox.startMenu", replaced(R"(text="Start")", "text=\"" + std::string(10'000'000, 'S') + "\""),
+         "[ERROR] gamebox.startMenu: caption over the limit of 256 characters cut: SSSS"},
+        {"every entry of 10,000 characters", "gamebox.startMenu", lengthenedLabels(10000),
+         "[ERROR] gamebox.startMenu: caption over the limit of 256 characters cut: Startxxxx"},
         {"camera path of NaN", "Level01.level", cameraPathOfNaN,
          "[ERROR] Level01.level: CameraType with unusable fov: \"nan nan nan\""},
         {"menu entry to a missing screen", "gamebox.startMenu",
@@ -394,16 +407,9 @@ TEST_P(ProgramDamagedContent, TheFileIsNamedAndLevelOnePlaysOn)
         EXPECT_NE(run.logText().find(row.expectedLine), std::string::npos) << run.logText();
         return;
     }
-    // The menu takes keys once its locks have run out in its own time, which
-    // a crowded label slows far beyond the pace measured on the splash: the
-    // start is pressed again until play starts.
-    const int startSeconds = static_cast<int>(20 * player.pace);
-    bool isStarted = player.waitFor("playstate starting time", startSeconds);
-    for (int tries = 0; tries < 5 && !isStarted; ++tries) {
-        player.tap(XK_Return);
-        isStarted = player.waitFor("playstate starting time", startSeconds);
-    }
-    ASSERT_TRUE(isStarted) << run.logText();
+    // However long its labels, the menu runs at the pace of the splash and
+    // takes both presses.
+    ASSERT_TRUE(player.waitFor("playstate starting time")) << run.logText();
     EXPECT_TRUE(player.playMoves()) << hasContent(player.shot(std::string("damaged-") + row.name));
     if (row.entry == "zarnith.program") { // the post effects drawn plain still show the level
         EXPECT_LT(nearWhiteShare(player.capture()), 0.1) << hasContent(player.shot(std::string("washed-") + row.name));

@@ -193,6 +193,9 @@ protected:
 
 TEST_F(HighScoreRender, AQualifyingScoreIsNamedWithTheKeysShownAndSaved)
 {
+    // Laid out for the square window's own shape, the texts keep their full
+    // height (a 16:9 layout would shrink them to the window's width).
+    game.screenRatio = 0;
     game.resetGame();
     game.levelName = "Level01";
     playState& play = *playState::getInstance();

@@ -1,9 +1,10 @@
-// The HUD over the sample game's first level: the score, lives and bombs
-// lines show what the game counts, the score line reaches the total after a
-// kill, the strip behind the lines, the layout's elements and the gauges show
-// (clear of the lines and of each other), and the pause text comes and goes
-// with a pause. Real frames on both renderers; the frame kept for the eye
-// shows the HUD over the level.
+// The HUD over the sample game's first level, in windows of several shapes:
+// the score, lives and bombs lines show what the game counts, the score line
+// reaches the total after a kill, the strip behind the lines, the layout's
+// elements and the gauges show (clear of the lines and of each other), every
+// text of the HUD stands inside the strip apart from the others, and the
+// pause text comes and goes with a pause. Real frames on both renderers; the
+// frame kept for the eye shows the HUD over the level.
 #include "support/DrawnText.h"
 #include "support/RenderColours.h"
 #include "support/RenderScene.h"
@@ -34,6 +35,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -64,13 +66,45 @@ float topSpread(const RenderScene& scene)
     return colourDistance(high, low);
 }
 
-class HudInPlay : public ::testing::Test {
+// The shown texts of the HUD, its lines and its layout's own, by the rows
+// their letters cover.
+std::vector<std::pair<std::string, drawntext::ScreenBox>> shownTexts(const GameHUD& hud)
+{
+    std::vector<const OverlayWidget*> widgets = {hud.scoreText, hud.hpText, hud.livesText,
+                                                 hud.bombsText, hud.multiplierText, hud.medalsText};
+    for (const HUDElement* element : hud.elements)
+        if (element->widget && element->widget->isText)
+            widgets.push_back(element->widget);
+    std::vector<std::pair<std::string, drawntext::ScreenBox>> texts;
+    for (const OverlayWidget* widget : widgets)
+        if (isShown(widget))
+            texts.emplace_back(widget->text, drawntext::inkBand(drawntext::drawnBox(*widget)));
+    return texts;
+}
+
+bool isInside(const drawntext::ScreenBox& inner, const drawntext::ScreenBox& outer)
+{
+    constexpr float tolerance = 1e-4f;
+    return inner.left >= outer.left - tolerance && inner.right <= outer.right + tolerance
+           && inner.top >= outer.top - tolerance && inner.bottom <= outer.bottom + tolerance;
+}
+
+struct WindowShape {
+    int width;
+    int height;
+};
+
+// 16:9, a 1024 x 768 desktop's window, and the classic 4:3 sizes.
+const WindowShape windowShapes[] = {{1024, 576}, {972, 720}, {800, 600}, {640, 480}};
+
+class HudInPlay : public ::testing::TestWithParam<WindowShape> {
 protected:
     void SetUp() override
     {
         if (!RenderScene::available())
             GTEST_SKIP() << "needs an X server (the test command runs under xvfb-run)";
         scene = std::make_unique<RenderScene>();
+        scene->resizeWindow(GetParam().width, GetParam().height);
         // The program's start makes the one HUD of the run.
         game.hud = new GameHUD();
         samplegame::load(game);
@@ -86,6 +120,7 @@ protected:
         samplegame::unload(game, manager, outside);
         delete game.hud;
         game.hud = nullptr;
+        scene->resizeWindow(RenderScene::frameSize, RenderScene::frameSize);
         scene.reset();
     }
 
@@ -113,9 +148,11 @@ protected:
     std::unique_ptr<GameManager> manager;
 };
 
-TEST_F(HudInPlay, TheLinesFollowThePlayAndTheScoreReachesTheTotalAfterAKill)
+TEST_P(HudInPlay, TheLinesFollowThePlayAndTheScoreReachesTheTotalAfterAKill)
 {
     ASSERT_EQ(manager->currentState(), &play);
+    ASSERT_EQ(game.renderWindow->getWidth(), static_cast<unsigned>(GetParam().width));
+    ASSERT_EQ(game.renderWindow->getHeight(), static_cast<unsigned>(GetParam().height));
     GameHUD& hud = *game.hud;
     ASSERT_TRUE(playUntil([&] { return !play.onScreenEnemies.empty(); }));
 
@@ -149,8 +186,18 @@ TEST_F(HudInPlay, TheLinesFollowThePlayAndTheScoreReachesTheTotalAfterAKill)
     EXPECT_EQ(hud.scoreText->text, game.getText("SCORE: ") + scoreShown(game.totalScore, game.scoreFormating));
     // The layout's own elements keep what they showed when they were built.
     EXPECT_EQ(hud.elements[1]->widget->text, elementText);
-    scene->keepFrame("Hud-level1");
+    const std::string shape = std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
+    scene->keepFrame("Hud-level1-" + shape);
     EXPECT_GT(topSpread(*scene), 0.25f);
+    const drawntext::ScreenBox strip = drawntext::drawnBox(*hud.backgroundPanel, *hud.backgroundOverlay);
+    const auto texts = shownTexts(hud);
+    ASSERT_EQ(texts.size(), 5u) << shape; // score, lives, bombs, multiplier and "1UP"
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_TRUE(isInside(texts[i].second, strip)) << texts[i].first << texts[i].second << " " << strip;
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(drawntext::overlap(texts[i].second, texts[j].second))
+                << texts[i].first << texts[i].second << " " << texts[j].first << texts[j].second;
+    }
     // The gauge and, with the kill's chain running, the chain gauge stand
     // clear of the lives line and of each other.
     const drawntext::ScreenBox lives = drawntext::inkBand(drawntext::drawnBox(*hud.livesText));
@@ -165,5 +212,10 @@ TEST_F(HudInPlay, TheLinesFollowThePlayAndTheScoreReachesTheTotalAfterAKill)
     play.setGamePaused(false);
     EXPECT_FALSE(isShown(hud.pauseText));
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, HudInPlay, ::testing::ValuesIn(windowShapes),
+                         [](const ::testing::TestParamInfo<WindowShape>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 } // namespace

@@ -28,6 +28,7 @@
 #include <OgreViewport.h>
 #include <OgreWorkQueue.h>
 
+#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -218,6 +219,19 @@ void RenderScene::addLight(const Ogre::Vector3& direction)
 
 void RenderScene::setClock(float seconds) { Ogre::ControllerManager::getSingleton().setElapsedTime(seconds); }
 
+void RenderScene::resizeWindow(int width, int height)
+{
+    // The hidden window is sized through the X server itself, as a window
+    // manager would; Ogre then reads the size back.
+    Display* display = nullptr;
+    Window window = 0;
+    engine->window->getCustomAttribute("XDISPLAY", &display);
+    engine->window->getCustomAttribute("WINDOW", &window);
+    XResizeWindow(display, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XSync(display, False);
+    engine->window->windowMovedOrResized();
+}
+
 void RenderScene::renderFrame()
 {
     // The window is drawn without a buffer swap and read from its back buffer:
@@ -226,7 +240,10 @@ void RenderScene::renderFrame()
     // frame listeners and controllers.
     engine->root->renderOneFrame();
     engine->window->update(false);
-    const Ogre::PixelBox frame(frameSize, frameSize, 1, Ogre::PF_BYTE_RGBA, pixels.data());
+    frameWidth = static_cast<int>(engine->window->getWidth());
+    frameHeight = static_cast<int>(engine->window->getHeight());
+    pixels.resize(static_cast<std::size_t>(frameWidth * frameHeight * 4));
+    const Ogre::PixelBox frame(frameWidth, frameHeight, 1, Ogre::PF_BYTE_RGBA, pixels.data());
     engine->window->copyContentsToMemory(frame, frame, Ogre::RenderTarget::FB_BACK);
 }
 
@@ -237,11 +254,11 @@ Ogre::ColourValue RenderScene::colourAt(const Ogre::Vector3& world) const
 
 Ogre::ColourValue RenderScene::colourOnScreen(float x, float y) const
 {
-    const auto toPixel = [](float coordinate) {
-        const int pixel = static_cast<int>(coordinate * frameSize);
-        return std::min(std::max(pixel, 0), frameSize - 1);
+    const auto toPixel = [](float coordinate, int size) {
+        const int pixel = static_cast<int>(coordinate * static_cast<float>(size));
+        return std::min(std::max(pixel, 0), size - 1);
     };
-    const unsigned char* texel = &pixels[(toPixel(y) * frameSize + toPixel(x)) * 4];
+    const unsigned char* texel = &pixels[(toPixel(y, frameHeight) * frameWidth + toPixel(x, frameWidth)) * 4];
     return Ogre::ColourValue(texel[0] / 255.0f, texel[1] / 255.0f, texel[2] / 255.0f, texel[3] / 255.0f);
 }
 

@@ -56,6 +56,10 @@ public:
     // Sets Ogre's clock (the controller manager's elapsed time, which the
     // shaders' "time" reads).
     void setClock(float seconds);
+    // Gives the window that size in pixels (frameSize x frameSize until a
+    // test asks for another); the frames are read whole at it. A test that
+    // changes it puts it back.
+    void resizeWindow(int width, int height);
     void renderFrame();
     // The rendered colour at a world point of the play plane (y ignored).
     Ogre::ColourValue colourAt(const Ogre::Vector3& world) const;
@@ -75,6 +79,8 @@ public:
 
 private:
     std::vector<unsigned char> pixels; // RGBA rows of the last frame
+    int frameWidth = frameSize;
+    int frameHeight = frameSize;
     std::set<std::string> materialsBefore;
     std::set<std::string> meshesBefore;
 };
