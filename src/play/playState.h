@@ -273,7 +273,7 @@ private:
     void createLevel(const LevelFile& file);
     void createPlayerObject();
     void readLevelObjects(const LevelFile& file);
-    void createShipAndMenus();
+    void createShipAndMenus(const LevelFile& file);
     void buildLevel();
     void startPlay();
     // Keys pressed on the screens before the level, or while it loaded,

@@ -85,7 +85,7 @@ void playState::enter(Ogre::RenderWindow* renderWindow)
         [&] { createLevel(*file); },
         [&] { createPlayerObject(); },
         [&] { readLevelObjects(*file); },
-        [&] { createShipAndMenus(); },
+        [&] { createShipAndMenus(*file); },
         [&] { buildLevel(); },
         [&] {
             logLine("playstate starting time " + std::to_string(root->getTimer()->getMilliseconds() - started));
@@ -165,7 +165,7 @@ void playState::readLevelObjects(const LevelFile& file)
     logLine("Read the level");
 }
 
-void playState::createShipAndMenus()
+void playState::createShipAndMenus(const LevelFile& file)
 {
     game->createPlayer(game->playerName);
     linkEntities(file.name());
