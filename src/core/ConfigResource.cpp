@@ -69,5 +69,9 @@ bool keepUnreadSettings(const std::string& path, std::string& failure)
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (isReadableText(bytes))
         return true;
-    return platform::replaceFile(path + ".unread", bytes, failure) == platform::FileReplace::done;
+    if (platform::replaceFile(path + ".unread", bytes, failure) != platform::FileReplace::done)
+        return false;
+    // Said once, so that the player finds the old file before it is needed.
+    logLineOnce("the settings file that could not be read is kept as " + path + ".unread");
+    return true;
 }
