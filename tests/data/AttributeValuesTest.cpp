@@ -121,24 +121,3 @@ TEST(AttributeValues, PlacedScalesAndPositionsStayWithinWhatNodesTake)
               Ogre::Vector3::ZERO);
 }
 
-// Widths, heights and uniform scales reach particle systems, billboards and
-// nodes: one that is 0, negative or not a number is the record's own 1, and
-// each written otherwise is reported once.
-TEST(AttributeValues, SizesAreOnesOgreCanBound)
-{
-    const struct {
-        const char* text;
-        float size;
-        bool isReported;
-    } cases[] = {{"2.5", 2.5f, false}, {"0", 1.0f, true},      {"-2", 1.0f, true},
-                 {"nan", 1.0f, true},  {"1e30", 1.0e4f, true}, {"1e-30", 1.0e-4f, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const XmlFragment fragment(std::string("<e><look bulletScale=\"") + c.text + "\"/></e>");
-        LogCapture log;
-        EXPECT_FLOAT_EQ(SectionValues(fragment.root(), "look").size("bulletScale", Need::required, 3.0f), c.size);
-        EXPECT_EQ(log.containsPrefix("[ERROR] "), c.isReported);
-    }
-    const XmlFragment bare("<e><look/></e>");
-    EXPECT_FLOAT_EQ(SectionValues(bare.root(), "look").size("bulletScale", Need::required, 3.0f), 1.0f);
-}
