@@ -294,8 +294,9 @@ TEST_P(ProgramWholeGame, PlayedFromTheStartMenuToTheHighScoreTable)
     // lock sound plays. Then the guns fire until a kill starts a chain and
     // shows its bar; with the guns quiet again no kill follows: the chain
     // runs out, its bar empties.
-    EXPECT_GT(chainlockon::pressUntilLockHeard(player, recording, [&] { weave.step(); }, soundrecording::audibleLevel,
-                                               pureToneShare, levelSeconds / 4),
+    const auto isLevelOver = [&] { return levelEnd.secondsShown(WatchedScreen::scorePanel) > 0 || levelsRead() >= 2; };
+    EXPECT_GT(chainlockon::pressUntilLockHeard(player, recording, [&] { weave.step(); }, isLevelOver,
+                                               soundrecording::audibleLevel, pureToneShare, levelSeconds),
               pureToneShare)
         << "no lock sound while the lock key alone was pressed";
     weave.setFiring(true);

@@ -74,21 +74,29 @@ inline double lockToneShare(const soundrecording::Recording& mix, std::size_t fr
 }
 
 // Presses the lock key alone, a step (a move of the ship) at a time, until
-// the recording of the mix so far holds a lock sound over a press: a lock
-// needs the ship in play and an enemy on screen, which a kill or the ship's
-// own fall may have just ended. The largest share of a lock tone heard.
+// the recording of the mix holds a lock sound: a lock needs the ship in play
+// and an enemy on screen, which a kill or the ship's own fall may have just
+// ended. The mix is looked at without gaps from the first press on (a block
+// of each look is looked at again with the next, and the mixer may write a
+// sound after the step that played it); the presses go on until the level
+// is over or, should the program stall, `seconds` stretched by the pace
+// have passed. The largest share of a lock tone heard.
 inline double pressUntilLockHeard(Player& player, const std::string& recording, const std::function<void()>& step,
-                                  double audible, double heard, int seconds)
+                                  const std::function<bool()>& isLevelOver, double audible, double heard, int seconds)
 {
+    constexpr std::size_t overlap = 2048;
     double share = 0.0;
-    for (const Clock::time_point start = Clock::now(); share <= heard && secondsSince(start) < seconds * player.pace;) {
-        const std::uintmax_t from = soundrecording::writtenBytes(recording);
+    std::uintmax_t from = soundrecording::writtenBytes(recording);
+    for (const Clock::time_point start = Clock::now();
+         share <= heard && !isLevelOver() && secondsSince(start) < seconds * player.pace;) {
         player.press(lockKey);
         step();
         player.release(lockKey);
         const std::uintmax_t to = soundrecording::writtenBytes(recording);
         const soundrecording::Recording mix = soundrecording::readRecording(recording);
-        share = std::max(share, lockToneShare(mix, mix.frameAt(from), mix.frameAt(to), audible));
+        const std::size_t first = mix.frameAt(from);
+        share = std::max(share, lockToneShare(mix, first > overlap ? first - overlap : 0, mix.frameAt(to), audible));
+        from = to;
     }
     return share;
 }
