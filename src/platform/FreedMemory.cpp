@@ -13,15 +13,24 @@ namespace {
 // The C library's own starting value: decoded pictures and the renderer's
 // buffers lie above it, the game's objects below.
 constexpr int largeBlockBytes = 128 * 1024;
+// Free memory the heap's top keeps between the paced releases. A frame of
+// many draws on a software renderer takes a few megabytes there and frees
+// them at the next frame's start; given back at once, they cost page faults
+// and a flush of every processor's address cache each frame: a HUD of a
+// thousand elements drew 2 frames a second instead of 30, the sample's
+// first level 15 % fewer than it can. returnFreedMemory still hands them back.
+constexpr int keptTopBytes = 8 * 1024 * 1024;
 
 } // namespace
 
 void keepLargeBlocksMapped()
 {
 #if defined(__GLIBC__)
-    // Setting the bar also keeps the free memory left at the heap's top at
-    // the library's default instead of twice the largest block freed so far.
+    // Setting the bar also stops the library from raising the heap top's
+    // free memory to twice the largest block freed; that is set here too,
+    // whatever was freed before.
     mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, keptTopBytes);
 #endif
 }
 

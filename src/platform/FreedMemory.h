@@ -7,7 +7,8 @@
 namespace platform {
 
 // From now on, large blocks get mappings of their own, returned to the
-// system when freed, whatever sizes were freed before. Called once at start.
+// system when freed, whatever sizes were freed before, and the heap's top
+// keeps a few megabytes freed for the next frame. Called once at start.
 void keepLargeBlocksMapped();
 
 // Returns every whole free page of the heap, not only those at its top; the

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 
@@ -66,6 +68,33 @@ TEST(FreedMemory, ALargeBlockFreedDoesNotDrawLaterOnesIntoTheHeap)
     std::free(const_cast<char*>(later));
     // A mapping of its own, given back when it is freed.
     EXPECT_EQ(mappedAfter, mappedBefore + 1);
+}
+
+// What a frame frees at the heap's top stays for the next frame, until the
+// paced release hands it back.
+TEST(FreedMemory, TheHeapsTopFreedIsKeptUntilTheRelease)
+{
+    if (isAddressSanitized)
+        GTEST_SKIP() << "the sanitizer's allocator owns the heap";
+    constexpr std::size_t blockSize = 64 * 1024;
+    constexpr long framesWorth = 6 * 1024 * 1024;
+    // The library's own bar, as in a program that has freed no large block yet.
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    platform::keepLargeBlocksMapped();
+    // Blocks until the heap has grown by a frame's worth: those past its
+    // old end lie at its top, one after the other.
+    const char* oldEnd = static_cast<char*>(sbrk(0));
+    std::vector<char*> blocks;
+    blocks.reserve(4096);
+    while (static_cast<char*>(sbrk(0)) - oldEnd < framesWorth && blocks.size() < blocks.capacity())
+        static_cast<volatile char*>(blocks.emplace_back(static_cast<char*>(std::malloc(blockSize))))[0] = 1;
+    for (auto block = blocks.rbegin(); block != blocks.rend() && *block >= oldEnd; ++block)
+        std::free(std::exchange(*block, nullptr));
+    EXPECT_GT(mallinfo2().keepcost, framesWorth / 2);
+    platform::returnFreedMemory();
+    EXPECT_LT(mallinfo2().keepcost, framesWorth / 2);
+    for (char* block : blocks)
+        std::free(block);
 }
 
 namespace {
