@@ -19,7 +19,7 @@ constexpr int largeBlockBytes = 128 * 1024;
 // and a flush of every processor's address cache each frame: a HUD of a
 // thousand elements drew 2 frames a second instead of 30, the sample's
 // first level 15 % fewer than it can. returnFreedMemory still hands them back.
-constexpr int keptTopBytes = 8 * 1024 * 1024;
+constexpr int keptTopBytes = 4 * 1024 * 1024;
 
 } // namespace
 

@@ -77,7 +77,7 @@ TEST(FreedMemory, TheHeapsTopFreedIsKeptUntilTheRelease)
     if (isAddressSanitized)
         GTEST_SKIP() << "the sanitizer's allocator owns the heap";
     constexpr std::size_t blockSize = 64 * 1024;
-    constexpr long framesWorth = 6 * 1024 * 1024;
+    constexpr long framesWorth = 3 * 1024 * 1024;
     // The library's own bar, as in a program that has freed no large block yet.
     mallopt(M_TRIM_THRESHOLD, 128 * 1024);
     platform::keepLargeBlocksMapped();
