@@ -45,7 +45,9 @@ TEST(FreedMemory, FreePagesBetweenLiveBlocksLeaveTheProcess)
     EXPECT_GT(before - after, static_cast<long>(blockSize * blockCount / 2));
 }
 
-TEST(FreedMemory, ALargeBlockFreedDoesNotDrawLaterOnesIntoTheHeap)
+// A large block freed draws no later ones into the heap; what a frame frees
+// at the heap's top stays there for the next frame, until the paced release.
+TEST(FreedMemory, LargeBlocksKeepTheirMappingsAndTheHeapsTopIsKeptUntilTheRelease)
 {
     if (isAddressSanitized)
         GTEST_SKIP() << "the sanitizer's allocator owns the heap";
@@ -53,6 +55,8 @@ TEST(FreedMemory, ALargeBlockFreedDoesNotDrawLaterOnesIntoTheHeap)
     // heap, which a block of any size would fill first; the free top goes
     // back beforehand.
     platform::returnFreedMemory();
+    // The library's own trim bar, as in a program that has freed no large block yet.
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
     platform::keepLargeBlocksMapped();
     const std::size_t laterSize = std::max<std::size_t>(20 * 1024 * 1024, mallinfo2().fordblks + 1024 * 1024);
     const std::size_t freedSize = laterSize + 10 * 1024 * 1024;
@@ -68,26 +72,15 @@ TEST(FreedMemory, ALargeBlockFreedDoesNotDrawLaterOnesIntoTheHeap)
     std::free(const_cast<char*>(later));
     // A mapping of its own, given back when it is freed.
     EXPECT_EQ(mappedAfter, mappedBefore + 1);
-}
 
-// What a frame frees at the heap's top stays for the next frame, until the
-// paced release hands it back.
-TEST(FreedMemory, TheHeapsTopFreedIsKeptUntilTheRelease)
-{
-    if (isAddressSanitized)
-        GTEST_SKIP() << "the sanitizer's allocator owns the heap";
-    constexpr std::size_t blockSize = 64 * 1024;
+    // Blocks until the heap has grown by a frame's worth: those past its old
+    // end lie at its top, one after the other.
     constexpr long framesWorth = 3 * 1024 * 1024;
-    // The library's own bar, as in a program that has freed no large block yet.
-    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
-    platform::keepLargeBlocksMapped();
-    // Blocks until the heap has grown by a frame's worth: those past its
-    // old end lie at its top, one after the other.
     const char* oldEnd = static_cast<char*>(sbrk(0));
     std::vector<char*> blocks;
     blocks.reserve(4096);
     while (static_cast<char*>(sbrk(0)) - oldEnd < framesWorth && blocks.size() < blocks.capacity())
-        static_cast<volatile char*>(blocks.emplace_back(static_cast<char*>(std::malloc(blockSize))))[0] = 1;
+        static_cast<volatile char*>(blocks.emplace_back(static_cast<char*>(std::malloc(64 * 1024))))[0] = 1;
     for (auto block = blocks.rbegin(); block != blocks.rend() && *block >= oldEnd; ++block)
         std::free(std::exchange(*block, nullptr));
     EXPECT_GT(mallinfo2().keepcost, framesWorth / 2);
