@@ -98,7 +98,7 @@ public:
     void shotStep()
     {
         state.updateEnemyBullets(shotVolley::step, shotVolley::homingTarget);
-        state.updatePlayerBullets(shotVolley::step, shotVolley::homingTarget);
+        state.updatePlayerBullets(shotVolley::step);
         redraw();
     }
 

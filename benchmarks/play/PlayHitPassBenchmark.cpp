@@ -60,7 +60,7 @@ double shotStep(playState& state)
     const Ogre::Vector3 target = playerPosition(*state.player);
     const double start = referenceTime::threadSeconds();
     state.updateEnemyBullets(fixedStep, target);
-    state.updatePlayerBullets(fixedStep, target);
+    state.updatePlayerBullets(fixedStep);
     return referenceTime::threadSeconds() - start;
 }
 

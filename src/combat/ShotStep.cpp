@@ -67,11 +67,12 @@ Ogre::Vector3 ShotStep::worldPositionOf(const bullet& shot)
 
 const Ogre::Vector3& ShotStep::homingPoint(const Ogre::Camera& camera, float height)
 {
-    // Homing shots mostly fly at one height: one projection (a matrix
-    // inverse) serves them all.
-    if (homing.camera != &camera || homing.height != height) {
+    // Homing shots mostly fly at one height to one point: one projection (a
+    // matrix inverse) serves them all.
+    if (homing.camera != &camera || homing.height != height || homing.target != target) {
         homing.camera = &camera;
         homing.height = height;
+        homing.target = target;
         projectToPlaneY(homing.onPlane, target, height, camera);
     }
     return homing.onPlane;

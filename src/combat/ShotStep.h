@@ -26,6 +26,10 @@ public:
     // `target` is the homing point of the step.
     explicit ShotStep(const Ogre::Vector3& target) : target(target) {}
 
+    // The homing point of the shots stepped from now on: each shot of a step
+    // may steer to a point of its own.
+    void aimAt(const Ogre::Vector3& point) { target = point; }
+
     // One fixed step of flight or of dying of the shot (bullet::update).
     void advance(bullet& shot, double& dt);
 
@@ -51,6 +55,7 @@ public:
     const Ogre::Vector3& eyeOf(const Ogre::Camera& camera) { return viewOf(camera).eye; }
     // The step's target as the camera shows it, on the plane y = height.
     const Ogre::Vector3& homingPoint(const Ogre::Camera& camera, float height);
+    const Ogre::Vector3& homingTarget() const { return target; }
     // The space of the parent; a node without one is in the world.
     const ParentSpace& spaceOf(Ogre::Node* parent)
     {
@@ -58,8 +63,6 @@ public:
             space = takeParentSpace(parent);
         return space;
     }
-
-    const Ogre::Vector3 target;
 
 private:
     // The planes of the camera that cull, all six or five when the far plane
@@ -79,12 +82,14 @@ private:
     struct HomingProjection {
         const Ogre::Camera* camera = nullptr;
         float height = 0.0f;
+        Ogre::Vector3 target = Ogre::Vector3::ZERO;
         Ogre::Vector3 onPlane = Ogre::Vector3::ZERO;
     };
 
     const CameraView& viewOf(const Ogre::Camera& camera) { return view.camera == &camera ? view : takeView(camera); }
     const CameraView& takeView(const Ogre::Camera& camera);
 
+    Ogre::Vector3 target;
     CameraView view;
     HomingProjection homing;
     ParentSpace space;

@@ -151,7 +151,7 @@ bool startsChangingDirection(bullet& b)
 Ogre::Vector3 homingPoint(const bullet& b, ShotStep& step)
 {
     if (!b.camera)
-        return {step.target.x, b.lastPosition.y, step.target.z};
+        return {step.homingTarget().x, b.lastPosition.y, step.homingTarget().z};
     return step.homingPoint(*b.camera, b.lastPosition.y);
 }
 

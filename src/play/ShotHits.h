@@ -28,8 +28,8 @@ class playState;
 
 class PlayerShotHits {
 public:
-    // Files the targets of the step; `target` is the step's homing point.
-    PlayerShotHits(playState& state, Game& game, double dt, const Ogre::Vector3& target);
+    // Files the targets of the step.
+    PlayerShotHits(playState& state, Game& game, double dt);
     // The record's flight and hits for the whole step.
     void step(bullet& shot);
 
@@ -52,7 +52,7 @@ private:
     Game& game;
     HitTargets& targets;
     const double dt;
-    // The flight of the records that home on the step's point.
+    // The flight of the records, each aimed at its own homing point.
     ShotStep flight;
     std::vector<EnemyContact>& candidates;
     // A destroyable beam of an enemy on screen, with the enemy's place in

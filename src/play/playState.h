@@ -96,7 +96,7 @@ public:
     // its pool, and their hits, the enemies' shots and beams homing on the
     // target; records that became free leave the live list.
     void updateEnemyBullets(double dt, const Ogre::Vector3& target);
-    void updatePlayerBullets(double dt, const Ogre::Vector3& target);
+    void updatePlayerBullets(double dt);
 
     // --- Laser beams ---
     // Where beam k of the gun stops on the outline, also kept as the gun's

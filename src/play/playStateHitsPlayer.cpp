@@ -64,8 +64,9 @@ void endOrPass(bullet& shot)
 
 } // namespace
 
-PlayerShotHits::PlayerShotHits(playState& state, Game& game, double dt, const Ogre::Vector3& target)
-    : state(state), game(game), targets(state.hitTargets), dt(dt), flight(target), candidates(state.hitTargets.contacts)
+PlayerShotHits::PlayerShotHits(playState& state, Game& game, double dt)
+    : state(state), game(game), targets(state.hitTargets), dt(dt), flight(Ogre::Vector3::ZERO),
+      candidates(state.hitTargets.contacts)
 {
     targets.fileShots(game.level->liveEnemyBullets, game.enemyBullets.data(), firesShotDestroyer(game, state.player));
     targets.fileBackgrounds(state.visibleBackgrounds);
@@ -75,22 +76,18 @@ PlayerShotHits::PlayerShotHits(playState& state, Game& game, double dt, const Og
 
 void PlayerShotHits::step(bullet& shot)
 {
-    const Ogre::Vector3 homing = homingTarget(shot);
+    flight.aimAt(homingTarget(shot));
     const int count = shot.speed > fastShotSpeed ? 2 : 1;
-    for (int i = 0; i < count; ++i) {
-        if (homing == flight.target) {
-            subStep(shot, dt / count, flight);
-        } else {
-            ShotStep own(homing);
-            subStep(shot, dt / count, own);
-        }
-    }
+    for (int i = 0; i < count; ++i)
+        subStep(shot, dt / count, flight);
 }
 
+// A shot with nothing to home on steers to the point its gun gave it, never
+// back to the ship that fired it.
 Ogre::Vector3 PlayerShotHits::homingTarget(bullet& shot) const
 {
     if (shot.state != bullet::stateFlying || !shot.isHoming)
-        return flight.target;
+        return shot.aimPoint;
     if (shot.isLockedOn) {
         if (shot.lockTarget && shot.lockTarget->status == Enemy::statusAlive)
             return targetPosition(*shot.lockTarget);
@@ -98,10 +95,10 @@ Ogre::Vector3 PlayerShotHits::homingTarget(bullet& shot) const
         shot.isLockedOn = 0;
         shot.changeDirectionType = straightFlight;
         shot.isChangingDirection = 1;
-        return flight.target;
+        return shot.aimPoint;
     }
     const Enemy* nearest = playState::findNearestEnemy(state.onScreenEnemies, shot.worldPosition());
-    return nearest ? targetPosition(*nearest) : flight.target;
+    return nearest ? targetPosition(*nearest) : shot.aimPoint;
 }
 
 void PlayerShotHits::subStep(bullet& shot, double step, ShotStep& shots)

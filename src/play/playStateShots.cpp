@@ -23,13 +23,13 @@ void playState::updateEnemyBullets(double dt, const Ogre::Vector3& target)
     game.nearestEnemyShotDistance = Ogre::Math::Sqrt(game.nearestEnemyShotDistance);
 }
 
-void playState::updatePlayerBullets(double dt, const Ogre::Vector3& target)
+void playState::updatePlayerBullets(double dt)
 {
     Game& game = *Game::getSingletonPtr();
     // A ship without any weapon set holds its shots where they are.
     if (!game.level || (player && player->weaponSets.empty()))
         return;
-    PlayerShotHits hits(*this, game, dt, target);
+    PlayerShotHits hits(*this, game, dt);
     if (player)
         if (const std::vector<Weapon*>* guns = player->activeWeaponSet())
             PlayerLaserHits(*this, game, dt).step(*guns);

@@ -175,13 +175,13 @@ void playState::stepGunsAndShots(double dt)
         if (game->isUseOldBulletTiming)
             return;
         updateEnemyBullets(fixedStep, target);
-        updatePlayerBullets(fixedStep, target);
+        updatePlayerBullets(fixedStep);
         if (sceneManager && sceneManager->hasSceneNode("CamNode1"))
             sceneManager->getSceneNode("CamNode1")->_update(true, false);
     });
     if (game->isUseOldBulletTiming) {
         updateEnemyBullets(dt, target);
-        updatePlayerBullets(dt, target);
+        updatePlayerBullets(dt);
     }
 }
 

@@ -49,7 +49,7 @@ TEST(FullPoolFrame, AFrameOfBothFullPoolsAllocatesNothing)
         }
     const auto frame = [&] {
         state.updateEnemyBullets(ShotFlightScene::step, Ogre::Vector3::ZERO);
-        state.updatePlayerBullets(ShotFlightScene::step, Ogre::Vector3::ZERO);
+        state.updatePlayerBullets(ShotFlightScene::step);
         play.level.bulletBatch->update(play.game.enemyBullets.data(), play.game.playerBullets.data());
         play.world.updateTransforms();
     };

@@ -40,7 +40,7 @@ protected:
     {
         for (int i = 0; i < steps; ++i) {
             state.updateEnemyBullets(ShotFlightScene::step, Ogre::Vector3::ZERO);
-            state.updatePlayerBullets(ShotFlightScene::step, Ogre::Vector3::ZERO);
+            state.updatePlayerBullets(ShotFlightScene::step);
             EXPECT_FLOAT_EQ(scene.game.nearestEnemyShotDistance, std::sqrt(playState::farAwaySquared));
         }
     }

@@ -222,7 +222,7 @@ TEST_F(LaserHits, PlayerShotsBreakDestroyableEnemyBeams)
         shot.weapon = &ownGun;
         shot.damage = 2;
         shot.isInvincible = isInvincible ? 1 : 0;
-        state.updatePlayerBullets(ShotFlightScene::step, Ogre::Vector3::ZERO);
+        state.updatePlayerBullets(ShotFlightScene::step);
         EXPECT_EQ(gun.beams.front()->state, bullet::stateDying);
         EXPECT_EQ(shot.state, isInvincible ? bullet::stateFlying : bullet::stateDying);
         EXPECT_EQ(carrier.hits.size(), isInvincible ? 1u : 0u);

@@ -244,13 +244,13 @@ TEST_F(PlayFlow, ManyResetsHandNoShotRecordOutTwice)
         // Some die of themselves, some are cut short by the reset.
         for (int i = 0; i < 3; ++i) {
             state.updateEnemyBullets(ShotFlightScene::step, Ogre::Vector3::ZERO);
-            state.updatePlayerBullets(ShotFlightScene::step, Ogre::Vector3::ZERO);
+            state.updatePlayerBullets(ShotFlightScene::step);
         }
         player.respawnPosition = Ogre::Vector3(1.0f, 0.0f, 2.0f);
         state.resetLevelState(false);
         for (int i = 0; i < 20; ++i) {
             state.updateEnemyBullets(ShotFlightScene::step, Ogre::Vector3::ZERO);
-            state.updatePlayerBullets(ShotFlightScene::step, Ogre::Vector3::ZERO);
+            state.updatePlayerBullets(ShotFlightScene::step);
         }
         const auto& enemyFree = scene.level.freeEnemyBullets;
         ASSERT_EQ(enemyFree.size(), 8000u);

@@ -78,7 +78,7 @@ protected:
     {
         for (int i = 0; i < count; ++i) {
             state.updateEnemyBullets(ShotFlightScene::step, Ogre::Vector3::ZERO);
-            state.updatePlayerBullets(ShotFlightScene::step, Ogre::Vector3::ZERO);
+            state.updatePlayerBullets(ShotFlightScene::step);
         }
     }
 
