@@ -26,6 +26,7 @@
 namespace {
 
 const char* const gameGroup = "GAMERSC";
+const char* const extraLifeEffect = "basic_1up";
 
 float filterScale(const Game& game) { return game.spriteScale > 1.0f ? 2.5f : 1.0f; }
 
@@ -94,18 +95,20 @@ Ogre::MaterialPtr sheetMaterial(const std::string& name, const std::string& text
 
 void applyTemplateMaterial(Game& game, Ogre::ParticleSystem& system, const std::string& libraryName)
 {
-    std::string texture = system.getMaterialName();
-    const bool namesNone = namesNoMaterial(texture);
-    if (namesNone)
-        texture = "notFound.jpg";
-    if (libraryName == "basic_1up")
-        texture = "1up.tga";
+    const std::string ownMaterial = system.getMaterialName();
+    const bool namesNone = namesNoMaterial(ownMaterial);
+    const std::string shown = namesNone ? "notFound.jpg" : ownMaterial;
+    // The extra-life effect keeps its template's material; only the picture
+    // made ready for it is the extra-life picture.
+    const std::string texture = libraryName == extraLifeEffect ? "1up.tga" : shown;
     game.spriteEffectTextures[texture] = true;
     if (!findSharedMaterial(texture))
         makeTextureMaterial(texture, "effect " + libraryName);
     else if (texture.compare(0, 9, "particle_") == 0)
         updateModuleMaterial(game, texture);
-    showMaterial(system, texture);
+    if (!findSharedMaterial(shown))
+        makeTextureMaterial(shown, "effect " + libraryName);
+    showMaterial(system, shown);
     if (namesNone)
         system.setDefaultDimensions(10.0f, 10.0f);
 }
