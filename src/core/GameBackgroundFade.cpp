@@ -83,9 +83,8 @@ void Game::startBackgroundFadeIn(float duration)
 
 void Game::startBackgroundFadeOut(float duration)
 {
-    // A brightening still under way turns back to dark: stopped there, it
-    // would leave the next screen over a background neither dark nor clear.
-    if (isBackgroundDark && backgroundFadeState != fadingIn) {
+    // Still dark, or brightening: a brightening under way stops where it is.
+    if (isBackgroundDark) {
         backgroundFadeState = fadeIdle;
         return;
     }
