@@ -282,7 +282,7 @@ void Enemy::createRotorMeshes()
         part.node = bodyNode->createChildSceneNode();
         part.node->attachObject(part.entity);
         part.node->setPosition(finiteOr(part.pos, 0.0f));
-        part.node->setScale(Ogre::Vector3(usableSize(part.sca)));
+        part.node->setScale(Ogre::Vector3(usableScaleFactor(part.sca)));
         part.node->setOrientation(part.fixedOrientation());
         part.entity->setCastShadows(isCastShadows != 0);
     }

@@ -48,7 +48,7 @@ void Player::createRotor()
         part.node = meshNode->createChildSceneNode(partName("rotorNode", i, this));
         part.node->attachObject(part.entity);
         part.node->setPosition(finiteOr(part.pos, 0.0f));
-        part.node->setScale(Ogre::Vector3(usableSize(part.sca)));
+        part.node->setScale(Ogre::Vector3(usableScaleFactor(part.sca)));
         part.node->setOrientation(part.fixedOrientation());
     }
 }

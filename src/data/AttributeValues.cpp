@@ -22,14 +22,31 @@ float requiredSize(const XmlNode& node, const char* name, const std::string& rec
     return text ? givenSize(node, name, text, record) : usableSize(0.0f);
 }
 
-float givenSize(const XmlNode& node, const char* name, const char* text, const std::string& record)
+namespace {
+
+// The real written, as the rule makes it usable; one the rule changes is
+// reported.
+float givenUsable(const XmlNode& node, const char* name, const char* text, const std::string& record,
+                  float (*usable)(float))
 {
     // Read without the finite rule: a NaN or an infinity is unusable too.
     const float written = StringConverter::parseReal(text, 0.0f);
-    const float usable = usableSize(written);
-    if (usable != written)
+    const float kept = usable(written);
+    if (kept != written)
         reportUnusable(node, record, name, text);
-    return usable;
+    return kept;
+}
+
+} // namespace
+
+float givenSize(const XmlNode& node, const char* name, const char* text, const std::string& record)
+{
+    return givenUsable(node, name, text, record, usableSize);
+}
+
+float givenScaleFactor(const XmlNode& node, const char* name, const char* text)
+{
+    return givenUsable(node, name, text, std::string(), usableScaleFactor);
 }
 
 Ogre::Vector3 givenScale(const XmlNode& node, const char* name, const char* text)

@@ -18,7 +18,7 @@
 float requiredReal(const XmlNode& node, const char* name);
 int requiredInt(const XmlNode& node, const char* name);
 bool requiredFlag(const XmlNode& node, const char* name);
-// A size the format requires (a width, a height, a uniform scale), as Ogre
+// A size the format requires (a width, a height, a particle scale), as Ogre
 // can use it (usableSize): an absent one is 1; a given one that is not
 // usable as written is reported with one "[ERROR] " line naming the element,
 // its record when named, and the text.
@@ -26,6 +26,10 @@ float requiredSize(const XmlNode& node, const char* name, const std::string& rec
 // The size given by the attribute's text, usable as requiredSize makes it,
 // and reported in the same way.
 float givenSize(const XmlNode& node, const char* name, const char* text, const std::string& record = std::string());
+// A uniform scale of a node given by the attribute's text (its first
+// number), usable by the node (usableScaleFactor: a negative one mirrors),
+// and reported as givenSize reports.
+float givenScaleFactor(const XmlNode& node, const char* name, const char* text);
 // The scale of a placed object given by the attribute's text, usable by a
 // scene node (usableScale); one not usable as written is reported with one
 // "[ERROR] " line naming the element and the text.

@@ -31,7 +31,7 @@ void readPosition(const XmlNode& element, placement& place)
     place.position = placedPositionOf(element);
     // A background scales uniformly, by the first number of its "sca".
     if (const char* sca = reportedAttributeText(element, "sca"))
-        place.scale = Ogre::Vector3(givenSize(element, "sca", sca));
+        place.scale = Ogre::Vector3(givenScaleFactor(element, "sca", sca));
     place.orientation = usableTurn(Ogre::StringConverter::parseQuaternion(reportedRequiredText(element, "orient")),
                                    Ogre::Quaternion::IDENTITY);
     if (const char* layer = attributeText(element, "layer"))

@@ -41,7 +41,7 @@ rotor* readOwnedRotor(const SectionValues& values, const char* orientationAttrib
     part->rotationSpeed = values.real("rotationSpeed", required, 0.0f);
     part->pos = values.vector("pos", required, Ogre::Vector3::ZERO);
     part->rot = values.vector(orientationAttribute, required, Ogre::Vector3::ZERO);
-    part->sca = values.size("sca", required, 1.0f);
+    part->sca = values.scaleFactor("sca", required, 1.0f);
     return part;
 }
 

@@ -16,11 +16,24 @@ Ogre::Vector3 SectionValues::scale(const char* name, Need need, const Ogre::Vect
 
 float SectionValues::size(const char* name, Need need, float absent) const
 {
+    return ruledReal(name, need, absent, [](const XmlNode& node, const char* attribute, const char* text) {
+        return givenSize(node, attribute, text);
+    }, usableSize);
+}
+
+float SectionValues::scaleFactor(const char* name, Need need, float absent) const
+{
+    return ruledReal(name, need, absent, givenScaleFactor, usableScaleFactor);
+}
+
+float SectionValues::ruledReal(const char* name, Need need, float absent, GivenRule given,
+                               float (*usable)(float)) const
+{
     if (!values.isPresent())
         return absent;
-    const float given = value(name, need, absent);
+    const float read = value(name, need, absent);
     const char* text = attributeText(*values.element(), name);
-    return text ? givenSize(*values.element(), name, text) : usableSize(given);
+    return text ? given(*values.element(), name, text) : usable(read);
 }
 
 bool SectionValues::isUnusable(const char* name) const

@@ -88,6 +88,9 @@ public:
     // one that is not is reported with one "[ERROR] " line. An absent
     // section gives `absent` as it is.
     float size(const char* name, Need need, float absent) const;
+    // A uniform scale of a node, usable by it (usableScaleFactor: a negative
+    // one mirrors); reported as `size` reports.
+    float scaleFactor(const char* name, Need need, float absent) const;
     // A zero or non-finite quaternion turns nothing and cannot be normalised:
     // it reads as the converter's fallback, the identity.
     Ogre::Quaternion turn(const char* name, Need need,
@@ -101,6 +104,11 @@ private:
     // reads as the converter's own fallback, and none reaches past what Ogre
     // accepts.
     static float finiteReal(float read) { return finiteIn(read, -largestDataReach, largestDataReach, 0.0f); }
+
+    // The real given, by the reader of its text, or the absent value by the
+    // rule that makes it usable.
+    using GivenRule = float (*)(const XmlNode& node, const char* name, const char* text);
+    float ruledReal(const char* name, Need need, float absent, GivenRule given, float (*usable)(float)) const;
 
     template <typename Value>
     Value value(const char* name, Need need, Value absent) const

@@ -25,8 +25,8 @@ inline float finiteIn(float value, float lowest, float highest, float fallback)
     return std::isfinite(value) ? std::clamp(value, lowest, highest) : fallback;
 }
 
-// A size from data (a width, a height, a uniform scale) on its way to an
-// Ogre bounding box, billboard or scale: one that is 0, negative or not
+// A size from data (a width, a height, a particle scale) on its way to an
+// Ogre bounding box, billboard or particle: one that is 0, negative or not
 // finite is 1, the record's own size; the others lie within
 // [smallestDataScale, largestDataScale]. A particle system drawn at size 0
 // has an inverted bounding box, which Ogre aborts on.
@@ -42,15 +42,20 @@ inline Ogre::Vector3 finiteOr(const Ogre::Vector3& value, float fallback)
             std::isfinite(value.z) ? value.z : fallback};
 }
 
-// A scale from data on its way to a node: a component that is not finite is
-// 1, the others keep their sign within [smallestDataScale, largestDataScale].
+// A scale factor from data on its way to a node: one that is not finite is
+// 1; the others keep their sign, as Ogre mirrors a node scaled by a negative
+// factor and an author may mean it, with a size within [smallestDataScale,
+// largestDataScale].
+inline float usableScaleFactor(float value)
+{
+    if (!std::isfinite(value))
+        return 1.0f;
+    const float size = std::clamp(std::fabs(value), smallestDataScale, largestDataScale);
+    return std::signbit(value) ? -size : size;
+}
+
+// A scale from data on its way to a node, each component by usableScaleFactor.
 inline Ogre::Vector3 usableScale(const Ogre::Vector3& scale)
 {
-    const auto component = [](float value) {
-        if (!std::isfinite(value))
-            return 1.0f;
-        const float size = std::clamp(std::fabs(value), smallestDataScale, largestDataScale);
-        return std::signbit(value) ? -size : size;
-    };
-    return {component(scale.x), component(scale.y), component(scale.z)};
+    return {usableScaleFactor(scale.x), usableScaleFactor(scale.y), usableScaleFactor(scale.z)};
 }

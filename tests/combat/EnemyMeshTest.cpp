@@ -58,6 +58,7 @@ TEST(EnemyMesh, RotorsVisibilityAndRenderQueues)
     for (const char* mesh : {"rotorBlade.mesh", "noSuchRotor.mesh"}) {
         auto* part = new rotor();
         part->meshName = mesh;
+        part->sca = -0.5f; // mirrored
         definition.rotors.push_back(part);
     }
     Enemy& enemy = scene.place();
@@ -67,6 +68,7 @@ TEST(EnemyMesh, RotorsVisibilityAndRenderQueues)
     EXPECT_EQ(enemy.rotors[1]->entity->getMesh()->getName(), "interro.mesh");
     EXPECT_TRUE(log.contains("[ERROR] can't find rotor mesh: noSuchRotor.mesh, named by gamebox.waves"));
     EXPECT_EQ(enemy.rotors[0]->node->getParentSceneNode(), enemy.bodyNode);
+    EXPECT_EQ(enemy.rotors[0]->node->getScale(), Ogre::Vector3(-0.5f));
 
     // A hidden enemy stays hidden unless the Game reveals hidden enemies.
     enemy.isHidden = 1;

@@ -78,14 +78,14 @@ TEST_F(BackgroundsReader, ThePlacementIsReadWithAUniformScale)
     background target;
     read(R"(<BG name="a"><toybox parentName="bg_rock" screenName="Rock" thumbnail="t.png"/>
             <Collisions collType="5"/>
-            <position pos="1 2 3" sca="2 3 4" orient="0 0 1 0" layer="7" queuePriority="70000"/></BG>)",
+            <position pos="1 2 3" sca="-2 3 4" orient="0 0 1 0" layer="7" queuePriority="70000"/></BG>)",
          target);
     EXPECT_EQ(target.parentName, "bg_rock");
     EXPECT_EQ(target.screenName, "Rock");
     EXPECT_EQ(target.thumbnail, "t.png");
     EXPECT_EQ(target.collisionType, 5);
     EXPECT_EQ(target.placedPosition, Ogre::Vector3(1, 2, 3));
-    EXPECT_EQ(target.scale, Ogre::Vector3(2, 2, 2));
+    EXPECT_EQ(target.scale, Ogre::Vector3(-2, -2, -2)); // mirrored
     EXPECT_EQ(target.orientation, Ogre::Quaternion(0, 0, 1, 0));
     EXPECT_EQ(target.layerId, 7u);
     EXPECT_EQ(target.priority, 70000 & 0xFFFF); // the low 16 bits

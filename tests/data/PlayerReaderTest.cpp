@@ -49,7 +49,7 @@ const char* const fullShip = R"(
   <OBB size="4 0 6" rotation="0 0 0" isInvicible="false" isHitBox="false" offs="0 0 0"/>
   <OBB size="1 0 1" rotation="0 0 0" isInvicible="false" isHitBox="true" offs="0 0 1"/>
   <OBB size="2 0 2" rotation="0 0 0" isInvicible="true" isHitBox="false" offs="0 0 0"/>
-  <ROTOR meshName="blade.mesh" rotationSpeed="1.5" pos="2 0 -1" rot="0 45 0" sca="0.5"/>
+  <ROTOR meshName="blade.mesh" rotationSpeed="1.5" pos="2 0 -1" rot="0 45 0" sca="-0.5"/>
   <ROTOR meshName="ring.mesh" rotationSpeed="-2" pos="-2 0 -1" rot="90 0 0" sca="0.75"/>
   <WEAPONSET name="Front"><weapon><name Name="Gun_Single"/></weapon><weapon><name Name="Gun_Fan3"/></weapon></WEAPONSET>
   <WEAPONSET name="Beam"><weapon><name Name="Gun_Laser"/></weapon></WEAPONSET>
@@ -154,7 +154,7 @@ TEST(PlayerReader, AFullElementFillsEveryField)
     EXPECT_FLOAT_EQ(blade.rotationSpeed, 1.5f);
     EXPECT_EQ(blade.pos, Ogre::Vector3(2.0f, 0.0f, -1.0f));
     EXPECT_EQ(blade.rot, Ogre::Vector3(0.0f, 45.0f, 0.0f));
-    EXPECT_FLOAT_EQ(blade.sca, 0.5f);
+    EXPECT_FLOAT_EQ(blade.sca, -0.5f); // mirrored
     EXPECT_EQ(blade.node, nullptr);
     EXPECT_EQ(ship.rotors[1]->meshName, "ring.mesh");
 
