@@ -17,6 +17,7 @@
 #include "core/Game.h"
 #include "core/effects/ParticleSystemAccess.h"
 #include "play/Level.h"
+#include "world/FiniteVector.h"
 #include "world/sfxManager.h"
 
 #include <OgreCamera.h>
@@ -44,15 +45,19 @@ constexpr int solidObjectMask = 1;
 constexpr float ribbonFadeRate = 10.0f;
 constexpr float shortestDyingRibbon = 1.0f;
 constexpr double ribbonWidthKept = 0.99;
+// The longest way a shot goes in one step, several views across.
+constexpr float longestShotStep = 1000.0f;
 
 float signOf(float value)
 {
     return value > 0.0f ? 1.0f : (value < 0.0f ? -1.0f : 0.0f);
 }
 
-bool isFinite(const Ogre::Vector3& v)
+// Finite, and within the reach of data on every axis.
+bool isWithinReach(const Ogre::Vector3& v)
 {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+    const auto within = [](float value) { return std::fabs(value) <= largestDataReach; };
+    return within(v.x) && within(v.y) && within(v.z);
 }
 
 // The share of a change done at `elapsed`, at most all of it. A change
@@ -72,12 +77,19 @@ struct NodePlace {
     Ogre::Quaternion orientation;
 };
 
-// Ogre aborts on a node position that is not a finite number: a move that
-// would leave the finite range is not made.
+// A shot's ribbon trail lays one segment for every couple of units its node
+// moves, one at a time: a node that jumps far makes it lay thousands in one
+// update, and far enough out, where a segment's length no longer changes a
+// float, lay them for ever. So a step longer than longestShotStep goes that
+// far (a shot that fast is out of view after one step anyway), and a move
+// that would leave the reach of data, or the finite range on which Ogre
+// aborts, is not made.
 void moveBy(NodePlace& place, const Ogre::Vector3& step)
 {
-    const Ogre::Vector3 moved = sum(place.position, step);
-    if (isFinite(moved))
+    const float length = std::sqrt(dot(step, step));
+    const Ogre::Vector3 bounded = length > longestShotStep ? scaled(step, longestShotStep / length) : step;
+    const Ogre::Vector3 moved = sum(place.position, bounded);
+    if (isWithinReach(moved))
         place.position = moved;
 }
 

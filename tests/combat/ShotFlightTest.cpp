@@ -90,6 +90,9 @@ const FlightCase flightCases[] = {
      V(45, 0, -10), 10, true},
     {"aim point then straight on", 2, 10, [](bullet& b) { b.aimSpeed = 1; b.aimPoint = V(2000, 0, 0); }, 1.25,
      V(48.3431287f, 0, -10.2933337f), V(90, 0, -10), 10, false},
+    // 1406250 x after one step: the step is held to 1000 units.
+    {"aim point at a huge gain", 2, 10, [](bullet& b) { b.aimSpeed = 1e6f; b.aimPoint = V(2000, 0, 0); }, 1 / 64.0,
+     V(1000, 0, -0.0071111f), {}, 10, true},
     {"turning negative", 3, 10, [](bullet& b) { b.aimSpeed = 10; }, 1 / 64.0, left / 64, left, 10, true},
     {"turning positive", 4, 10, [](bullet& b) { b.aimSpeed = 10; }, 1 / 64.0, right / 64, right, 10, true},
     {"drawn side 1", 5, 10, [](bullet& b) { b.aimSpeed = 10; }, 1 / 64.0, right / 64, right, 10, true, V::ZERO, 1},
