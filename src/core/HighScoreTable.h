@@ -7,6 +7,9 @@
 #include <set>
 #include <string>
 
+// The file of the table in the preference folder.
+constexpr const char* highScoreFileName = "high.scores";
+
 struct highScoreRow {
     std::string name;
     std::int64_t score = 0;

@@ -17,7 +17,7 @@
 
 namespace {
 
-const char* const fileName = "high.scores";
+const char* const fileName = highScoreFileName;
 const char* const failureLine = "[DotSceneLoader] Error creating tinyxml2::XMLDocument";
 
 // The group to open the file from; empty when neither holds it. Groups are

@@ -44,12 +44,15 @@ constexpr unsigned customAlpha = 1;
 const std::array<const char*, 4> arrowNames = {"arrowLeft", "arrowRight", "arrowTop", "arrowBottom"};
 const std::array<const char*, 4> arrowLabels = {"<", ">", "+", "+"};
 
-// An entry with its name and label, built hidden.
-std::unique_ptr<menuButton> makeEntry(const std::string& name, const std::string& label, float fontScale = 1.0f)
+// An entry with its name and label, built hidden; `labelSource` is the file
+// its label comes from, when it is not the program's own.
+std::unique_ptr<menuButton> makeEntry(const std::string& name, const std::string& label, float fontScale = 1.0f,
+                                      const std::string& labelSource = std::string())
 {
     auto entry = std::make_unique<menuButton>();
     entry->text = name;
     entry->label = label;
+    entry->labelSource = labelSource;
     entry->fontSize *= fontScale;
     entry->build(nullptr);
     return entry;
@@ -120,7 +123,7 @@ void HighScoreMenu::createEntries()
     for (std::uint32_t row = 0; row < rowCount; ++row) {
         const std::string index = std::to_string(row);
         rankEntries.push_back(makeEntry("rank" + index, index, cellFontScale));
-        nameEntries.push_back(makeEntry("name" + index, defaultRowName, cellFontScale));
+        nameEntries.push_back(makeEntry("name" + index, defaultRowName, cellFontScale, highScoreFileName));
         scoreEntries.push_back(makeEntry("score" + index, "0", cellFontScale));
         levelEntries.push_back(makeEntry("level" + index, "0", cellFontScale));
     }

@@ -3,6 +3,7 @@
 #include "frontend/HighScoreMenu.h"
 
 #include "core/Game.h"
+#include "support/LogCapture.h"
 #include "support/OgreTestRoot.h"
 
 #include <Overlay/OgreOverlay.h>
@@ -47,8 +48,10 @@ protected:
 TEST_F(HighScoreMenuTest, ScoresFromFirstToTenthPlaceGetAName)
 {
     using Rows = std::vector<std::pair<std::string, std::int64_t>>;
+    // A name of the file over the length a caption shows is cut and named with the file.
     const Rows tenRows = {{"A", 500}, {"B", 400}, {"C", 300}, {"D", 200}, {"E", 100},
-                          {"F", 90},  {"G", 80},  {"H", 70},  {"I", 60},  {"J", 50}};
+                          {"F", 90},  {"G", 80},  {"H", 70},  {"I", 60},  {std::string(300, 'J'), 50}};
+    LogCapture log;
     struct Case {
         Rows rows;
         std::int64_t score;
@@ -74,6 +77,7 @@ TEST_F(HighScoreMenuTest, ScoresFromFirstToTenthPlaceGetAName)
     EXPECT_EQ(caption(*menu.rankEntries[1]), "1ST");
     EXPECT_EQ(caption(*menu.rankEntries[10]), "10TH");
     EXPECT_EQ(caption(*menu.scoreEntries[10]), "50");
+    EXPECT_TRUE(log.contains("[ERROR] high.scores: caption over the limit of 256 characters cut: JJJJ"));
 }
 
 } // namespace
