@@ -18,8 +18,8 @@
 
 namespace {
 
+// A name of this start names a trigger, wherever the link is.
 const std::string triggerPrefix = "Tri";
-const std::string triggerEntityPrefix = "Trig";
 const std::string wavePrefix = "Wave";
 const std::string effectPrefix = "sfx";
 const std::string playerName = "player";
@@ -41,7 +41,7 @@ entity* findTarget(const playState& state, const std::string& name, const char*&
         kind = "effect";
         return findByName(state.sfxList, name);
     }
-    if (startsWith(name, triggerEntityPrefix)) {
+    if (startsWith(name, triggerPrefix)) {
         kind = "trigger";
         return findByName(state.triggers, name);
     }

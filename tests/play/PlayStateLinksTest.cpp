@@ -118,13 +118,13 @@ TEST_F(LevelBuild, TriggerLinksFindTheirTargetsOrAreDropped)
         std::vector<std::string> names;
         std::vector<class link*>& links;
     } lists[] = {
-        {{"TriLost", "Wave1", "sfx1", "player", "Other"}, trigger.incomingLinks},
+        {{"Wave1", "sfx1", "player", "Other"}, trigger.incomingLinks},
         {{"Wave1"}, trigger.outgoingLinks},
     };
     for (const auto& list : lists)
         EXPECT_EQ(endNames(list.links), list.names);
-    EXPECT_EQ(trigger.incomingLinks[1]->toEntity, &first);
-    EXPECT_EQ(trigger.incomingLinks[0]->toEntity, nullptr);
+    EXPECT_EQ(trigger.incomingLinks[0]->toEntity, &first);
+    EXPECT_EQ(trigger.incomingLinks[3]->toEntity, nullptr);
 
     // Incoming links point forward, outgoing ones back.
     EXPECT_EQ(trigger.linkedObjects, (std::vector<entity*>{&first, &effect, &player}));
@@ -133,6 +133,7 @@ TEST_F(LevelBuild, TriggerLinksFindTheirTargetsOrAreDropped)
     EXPECT_EQ(first.linkedObjects, (std::vector<entity*>{&trigger}));
     EXPECT_EQ(player.linkedFrom, (std::vector<entity*>{&trigger}));
     EXPECT_TRUE(log.contains("[ERROR] can't find wave: Wave9, named by trigger Trigger1 of default.level"));
+    EXPECT_TRUE(log.contains("[ERROR] can't find trigger: TriLost, named by trigger Trigger1 of default.level"));
 }
 
 TEST_F(LevelBuild, AnEndOfLevelNamingNoLevelGoesOnAsOneNamingNone)
