@@ -5,6 +5,7 @@
 #include "combat/Weapon.h"
 #include "combat/bulletEffects.h"
 #include "core/Game.h"
+#include "data/AttributeValues.h"
 #include "play/Level.h"
 
 #include <OgreEntity.h>
@@ -61,7 +62,7 @@ void feedGauge(Game& game, const Ogre::Vector3& hitPosition)
 {
     if (!game.isGauge)
         return;
-    game.addGauge(static_cast<int>(game.hitAddGauge));
+    game.addGauge(truncatedInto<int>(game.hitAddGauge, 0));
     if (game.isGaugeActive && isEffectNameSet(game.gaugeSpawnedItem))
         game.spawnItem(game.gaugeSpawnedItem, hitPosition + gaugeItemOffset, 1);
 }

@@ -9,6 +9,7 @@
 #include "combat/bullet.h"
 #include "combat/bulletDefinition.h"
 #include "core/Game.h"
+#include "data/AttributeValues.h"
 #include "platform/Random.h"
 #include "play/Level.h"
 
@@ -84,7 +85,7 @@ void Weapon::fireShots(float salvo)
     while (shotTimer <= 0.0 && static_cast<float>(shotsFired) < salvo) {
         ++shotsFired;
         if (isLaser) {
-            shotsFired = static_cast<std::int32_t>(std::ceil(salvo));
+            shotsFired = truncatedInto<std::int32_t>(std::ceil(salvo), shotsFired);
         } else if (shotsFired > 1) {
             currentAngle += angleStep;
             spreadOffsetX -= offsetAdd.x;

@@ -5,6 +5,7 @@
 
 #include "app/CameraProjection.h"
 #include "core/materials/SpriteMaterials.h"
+#include "data/AttributeValues.h"
 #include "platform/Random.h"
 #include "play/Level.h"
 #include "world/Item.h"
@@ -62,7 +63,7 @@ std::int64_t medalThreshold(const Level* level, int rank)
 // drop stays close to its point.
 int dropSpread(int radius, int count, float dropFactor)
 {
-    int spread = static_cast<int>(static_cast<float>(radius) * std::max(1.0f, 0.5f * dropFactor));
+    int spread = truncatedInto<int>(static_cast<double>(radius) * std::max(1.0f, 0.5f * dropFactor), radius);
     if (count == 1)
         spread = static_cast<int>(static_cast<float>(spread) * 0.1f);
     return spread;
@@ -145,7 +146,7 @@ void putOnDropLayer(Item& item, Level* level)
 // randomness there is no range to draw from, and the speed stays.
 void varySpeed(Item& item, float randomness)
 {
-    const int percent = static_cast<int>(randomness * 100.0f);
+    const int percent = truncatedInto<int>(randomness * 100.0, 0);
     if (percent <= 0)
         return;
     const float factor = static_cast<float>(platform::rand() % percent) * 0.01f + 1.0f - randomness * 0.5f + 1.0f;
@@ -175,7 +176,7 @@ void randomiseSpin(Item& item, float randomness)
     }
     randomiseWobble(item, randomness);
     item.rotationSpeed *= item.sinPhaseX * 0.5f + 1.0f;
-    item.acceleration = static_cast<int>(static_cast<float>(item.acceleration) * (item.sinPhaseZ * 0.4f + 1.0f));
+    item.acceleration = truncatedInto<int>(item.acceleration * (item.sinPhaseZ * 0.4 + 1.0), item.acceleration);
 }
 
 // Starts one free pool item as a copy of the definition at the target.
@@ -186,8 +187,8 @@ void dropOne(Game& game, Item& item, Item& definition, const std::string& mesh, 
     item.spriteName = definition.spriteName;
     // A pooled item may have been a sprite before: it draws as this one does.
     item.isLayered = definition.isLayered;
-    const int spin = static_cast<int>(randomness * 180.0f);
-    const int turn = spin > 0 ? platform::rand() % (2 * spin) - spin : 0;
+    const int spin = truncatedInto<int>(randomness * 180.0, 0);
+    const int turn = spin > 0 ? static_cast<int>(platform::rand() % (2 * std::int64_t{spin}) - spin) : 0;
     item.meshName = mesh;
     item.createVisual(target, game.player);
     item.copyObbs();

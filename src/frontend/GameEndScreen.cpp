@@ -8,6 +8,7 @@
 #include "core/GameMode.h"
 #include "core/materials/MaterialLookup.h"
 #include "core/materials/PictureMaterials.h"
+#include "data/AttributeValues.h"
 
 #include <Overlay/OgreOverlay.h>
 
@@ -88,7 +89,7 @@ OverlayWidget* makeWidget(const Game& game, std::uint32_t mode)
     widget->text = message.text;
     widget->pictureName = message.picture;
     widget->fontName = game.gameEndFont;
-    widget->charHeight = static_cast<unsigned>(std::max(game.gameEndFontSize, 0.0f));
+    widget->charHeight = truncatedInto<unsigned>(game.gameEndFontSize, 0u);
     widget->scaleX = widget->scaleY = message.pictureScale;
     widget->position = message.position;
     widget->isFitWidth = true;

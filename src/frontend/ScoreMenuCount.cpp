@@ -6,6 +6,7 @@
 #include "app/TextUtils.h"
 #include "core/Game.h"
 #include "core/GameMode.h"
+#include "data/AttributeValues.h"
 #include "frontend/menuButton.h"
 
 #include <Overlay/OgreOverlay.h>
@@ -138,7 +139,7 @@ void ScoreMenu::countTowards(std::int64_t target, menuButton& number, std::uint3
                              double dt)
 {
     countStep = countStepFor(game->totalScore, dt);
-    shownValue += static_cast<std::int64_t>(countStep * game->scoreSpeed * speed);
+    shownValue += truncatedInto<std::int64_t>(countStep * game->scoreSpeed * speed, 0);
     playSound(game->scoreSound, 0.0f, noSoundPosition, false);
     if (shownValue >= target || game->scoreSpeed == 0.0f) {
         shownValue = target;

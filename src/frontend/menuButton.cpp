@@ -6,6 +6,7 @@
 #include "app/Interpolation.h"
 #include "app/TextUtils.h"
 #include "core/Game.h"
+#include "data/AttributeValues.h"
 
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreTextAreaOverlayElement.h>
@@ -48,7 +49,7 @@ double progress(double left, float duration) { return duration > 0.0f ? 1.0 - le
 Ogre::ColourValue dimmed(const Ogre::ColourValue& colour) { return colour * dimFactor; }
 
 // A text widget's character size: the size in points, truncated.
-unsigned charSizeOf(float points) { return static_cast<unsigned>(std::max(points, 0.0f)); }
+unsigned charSizeOf(float points) { return truncatedInto<unsigned>(points, 0u); }
 
 } // namespace
 

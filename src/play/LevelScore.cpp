@@ -4,6 +4,7 @@
 
 #include "app/AudioService.h"
 #include "core/Game.h"
+#include "data/AttributeValues.h"
 #include "world/GameCamera.h"
 #include "world/sfxManager.h"
 
@@ -76,7 +77,7 @@ void Level::checkScoreAndExtend()
     std::int64_t step = difference / 10;
     if (step == 0)
         step = difference < 0 ? -1 : 1;
-    scoreCountUpStep = static_cast<std::int64_t>(static_cast<float>(step) * game.scoreGameSpeed);
+    scoreCountUpStep = truncatedInto<std::int64_t>(static_cast<float>(step) * game.scoreGameSpeed, step);
 
     const std::int64_t threshold = game.nextExtendScore;
     if (threshold == 0 || game.totalScore < threshold)

@@ -7,6 +7,7 @@
 #include "core/FadeStates.h"
 #include "core/Game.h"
 #include "core/GameMode.h"
+#include "data/AttributeValues.h"
 #include "frontend/ContinueMenu.h"
 #include "frontend/GameEndScreen.h"
 #include "frontend/HighScoreMenu.h"
@@ -45,7 +46,7 @@ void keepWeaponLevel(Game& game)
 {
     if (!game.player)
         return;
-    const int kept = static_cast<int>(game.baseWeaponLevel);
+    const int kept = truncatedInto<int>(game.baseWeaponLevel, 0);
     if (game.baseWeaponLevel > 0.0f)
         game.player->setWeaponLevel(kept);
     if (game.isWeaponResetRequested) {

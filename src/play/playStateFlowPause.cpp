@@ -3,6 +3,7 @@
 
 #include "app/AudioService.h"
 #include "core/Game.h"
+#include "data/AttributeValues.h"
 #include "frontend/GameHUD.h"
 #include "frontend/PauseMenu.h"
 
@@ -20,7 +21,7 @@ void playState::setGamePaused(bool paused)
     game.isPaused = paused;
     applySoundSettings();
     if (paused) {
-        playPauseSound(game.pauseSound, static_cast<int>(game.pauseSoundVolume));
+        playPauseSound(game.pauseSound, truncatedInto<int>(game.pauseSoundVolume, 0));
         setControllerTimeFactor(0.0f);
     } else {
         setControllerTimeFactor(1.0f);

@@ -7,6 +7,7 @@
 #include "combat/Player.h"
 #include "core/Game.h"
 #include "core/effects/ParticleSystemAccess.h"
+#include "data/AttributeValues.h"
 #include "play/Level.h"
 #include "world/Obb.h"
 #include "world/sfxManager.h"
@@ -75,7 +76,7 @@ void Item::applyEffect()
         break;
     case itemKindForceField:
         player->startForceField(ForceFielduseLife ? 0.0f : ForceFieldDuration,
-                                ForceFielduseLife ? static_cast<int>(ForceFieldLife) : 0, ForceFieldSFX,
+                                ForceFielduseLife ? truncatedInto<int>(ForceFieldLife, 0) : 0, ForceFieldSFX,
                                 ForceFieldEndSound, ForceFieldEndSoundVolume, ForceFieldHitSound,
                                 ForceFieldHitSoundVolume);
         player->forceField.radius = isForceFieldUseRadius ? forceFieldRadius : 0.0f;

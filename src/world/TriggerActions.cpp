@@ -10,6 +10,7 @@
 #include "combat/Wave.h"
 #include "core/Game.h"
 #include "core/GameMode.h"
+#include "data/AttributeValues.h"
 #include "play/Level.h"
 #include "play/playState.h"
 #include "world/GameCamera.h"
@@ -152,7 +153,7 @@ void Trigger::activateItems()
         level->addScore(itemScore);
     if (!itemName.empty() && sceneNode)
         Game::getSingletonPtr()->spawnItem(itemName, sceneNode->_getDerivedPosition(), itemNumber,
-                                           static_cast<int>(itemRadius), itemRandom, false);
+                                           truncatedInto<int>(itemRadius, 0), itemRandom, false);
 }
 
 void Trigger::activatePlayerControl()

@@ -4,6 +4,7 @@
 
 #include "app/TextUtils.h"
 #include "core/Game.h"
+#include "data/AttributeValues.h"
 #include "play/Level.h"
 #include "world/FiniteVector.h"
 #include "world/LensFlare.h"
@@ -87,7 +88,7 @@ void sfx::createVisuals(const Ogre::Vector3& where)
     position = finiteOr(where, 0.0f);
     sceneNode->setPosition(position);
     if (isOmni)
-        createLight(static_cast<int>(omniRange));
+        createLight(truncatedInto<int>(omniRange, 0));
     if (isLensFlare)
         createLensFlare(position, lensFlareScale, lensFlareType);
     if (isGlow)

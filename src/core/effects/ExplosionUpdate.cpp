@@ -8,6 +8,7 @@
 #include "app/SoundDefinition.h"
 #include "core/Game.h"
 #include "core/effects/ParticleSystemAccess.h"
+#include "data/AttributeValues.h"
 #include "play/Level.h"
 #include "world/GameCamera.h"
 
@@ -60,7 +61,7 @@ void ExplosionElement::begin()
     Game* game = Game::getSingletonPtr();
     Level* level = game ? game->level : nullptr;
     if (isLight && node && level)
-        level->flashExplosionLight(node->_getDerivedPosition(), static_cast<int>(lightRange),
+        level->flashExplosionLight(node->_getDerivedPosition(), truncatedInto<int>(lightRange, 0),
                                    lightColor * lightIntensity);
     setFirstEmitterEnabled(particleSystem, true);
     if (!soundName.empty() && soundExists(soundName))
