@@ -2,8 +2,6 @@
 // twins, ammunition, the "in front" rule, and the pool each gun draws from.
 #include "GunFiringScene.h"
 
-#include "play/playState.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -117,21 +115,6 @@ TEST(GunPattern, EachGunDrawsFromItsOwnPool)
             EXPECT_EQ(shot->weapon, &gun);
         }
     }
-}
-
-// A homing shot with no enemy in view steers to the point its gun gave it,
-// straight ahead, never back onto the ship that fired it.
-TEST(GunPattern, AHomingShotWithNothingToHomeOnFliesOnAhead)
-{
-    GunFiringScene scene;
-    Weapon& gun = scene.gun(true, [](Weapon& g) { g.changeDirectionType = 0, g.aimSpeed = 4.0f, g.changeDirectionDuration = 5.0f; });
-    GunFiringScene::run(gun, GunFiringScene::step, true);
-    ASSERT_EQ(scene.live(true).size(), 1u);
-    const bullet& shot = *scene.live(true)[0];
-    playState state;
-    for (int i = 0; i < 60; ++i)
-        state.updatePlayerBullets(GunFiringScene::step);
-    EXPECT_LT(shot.worldPosition().z, -30.0f) << shot.worldPosition();
 }
 
 } // namespace

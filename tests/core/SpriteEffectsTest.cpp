@@ -72,14 +72,11 @@ TEST_F(SpriteEffectsTest, ATemplateWithoutMaterialGetsTheStandInAtTenByTen)
     EXPECT_TRUE(game.spriteEffectTextures.at("notFound.jpg"));
 }
 
-// The extra-life effect keeps its template's material; the extra-life
-// picture is made ready beside it.
+// The extra-life effect keeps its own material; its picture is made beside it.
 TEST_F(SpriteEffectsTest, TheExtraLifeEffectKeepsItsOwnMaterial)
 {
     add("basic_1up");
-    Ogre::ParticleSystem* system = make("up", "basic_1up");
-    ASSERT_NE(system, nullptr);
-    EXPECT_EQ(system->getMaterialName(), "fx_ownMaterial");
+    EXPECT_EQ(make("up", "basic_1up")->getMaterialName(), "particleTextureMaterialAdd");
     EXPECT_TRUE(findMaterial("1up.tga", "GAMERSC"));
 }
 

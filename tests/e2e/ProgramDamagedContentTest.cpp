@@ -146,21 +146,15 @@ std::string cameraPathOfNaN(const std::string& level)
     return level.substr(0, from) + nanPath + level.substr(to);
 }
 
-// The ship's own gun firing by itself, with `pattern` after the firing
-// setting replaced (its groups from $2 on).
-Damage shipGunFiring(const std::string& pattern, const std::string& with)
+// The ship's own gun firing by itself, each of its shots repeated `times` times.
+Damage shipGunRepeated(const std::string& times)
 {
     return [=](const std::string& weapons) {
         const std::size_t gun = weapons.find(R"(Name="Gun_Single")");
-        const Damage own = replaced(R"(isAutoShoot="false"([\s\S]*?))" + pattern, "isAutoShoot=\"true\"$1" + with);
+        const Damage own = replaced(R"(isAutoShoot="false"([\s\S]*?)repeater_number="1")",
+                                    "isAutoShoot=\"true\"$1repeater_number=\"" + times + "\"");
         return weapons.substr(0, gun) + own(weapons.substr(gun));
     };
-}
-
-// Each of its shots repeated `times` times.
-Damage shipGunRepeated(const std::string& times)
-{
-    return shipGunFiring(R"(repeater_number="1")", "repeater_number=\"" + times + "\"");
 }
 
 // The share of the window's pixels that are near white. A post effect left
@@ -312,9 +306,8 @@ const std::vector<DamagedFile>& damagedFiles()
          "[ERROR] gamebox.weapons: repeater with unusable repeater_number: \"2147483648\""},
         {"gun of 1e30 repeats", "gamebox.weapons", shipGunRepeated("1e30"),
          "[ERROR] gamebox.weapons: repeater with unusable repeater_number: \"1e30\""},
-        {"ribbon-trailed shots steering at 1e6", "gamebox.weapons",
-         shipGunFiring(R"(sfxType="none"([\s\S]*?)changeDirectionType="0"([\s\S]*?)aimSpeed="0")",
-                       R"(sfxType="Bullet_Trail"$2changeDirectionType="2"$3aimSpeed="1e6")"), ""},
+        {"ship gun's ribbon-trailed shots steering at 1e6", "gamebox.weapons", replaced(R"((Name="Gun_Single"[\s\S]*?)isAutoShoot="false"([\s\S]*?)sfxType="none"([\s\S]*?)changeDirectionType="0"([\s\S]*?)aimSpeed="0")",
+         R"($1isAutoShoot="true"$2sfxType="Bullet_Trail"$3changeDirectionType="2"$4aimSpeed="1e6")"), ""},
         {"empty game file", "Skyward.game", nothing,
          "[ERROR] game file does not parse, nothing of it used: Skyward.game", "D3D9", gameArchive, false},
         {"wave naming a missing gun", "gamebox.waves", replaced(R"(parentName="Gun_AimedSlow")", R"(parentName="Gun_Gone")"),

@@ -39,7 +39,6 @@ TEST_F(TriggerItemDrop, DropsTheItemsAtTheTriggerNode)
     unknown->update(1.0 / 60.0);
     EXPECT_EQ(takenItems().size(), 4u) << "an item the library lacks drops nothing";
     EXPECT_EQ(unknown->status, 3u);
-
     // A radius beyond every integer scatters as far as one reaches.
     std::unique_ptr<Trigger> wide = itemTrigger("Coin", 2, Ogre::Vector3::ZERO);
     wide->itemRadius = 1e30f;
