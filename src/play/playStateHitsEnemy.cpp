@@ -57,6 +57,9 @@ EnemyShotHits::EnemyShotHits(playState& state, Game& game, double dt, const Ogre
 
 void EnemyShotHits::step(bullet& shot)
 {
+    // Without a ship in play each shot homes on the point its gun gave it.
+    if (!isPlaying(state.player))
+        flight.aimAt(shot.aimPoint);
     double step = dt;
     flight.advance(shot, step);
     if (shot.state != bullet::stateFlying || !shot.obb)
