@@ -10,6 +10,7 @@
 #include <OgreParticleAffector.h>
 #include <OgreParticleEmitter.h>
 #include <OgreParticleSystem.h>
+#include <OgreParticleSystemManager.h>
 
 #include <gtest/gtest.h>
 
@@ -75,9 +76,12 @@ TEST_F(SpriteEffectsTest, ATemplateWithoutMaterialGetsTheStandInAtTenByTen)
 // The extra-life effect keeps its own material; its picture is made beside it.
 TEST_F(SpriteEffectsTest, TheExtraLifeEffectKeepsItsOwnMaterial)
 {
+    Ogre::ParticleSystemManager& systems = Ogre::ParticleSystemManager::getSingleton();
+    systems.createTemplate("basic_1up", "EffectsTest")->setMaterialName("particleTextureMaterialAdd");
     add("basic_1up");
     EXPECT_EQ(make("up", "basic_1up")->getMaterialName(), "particleTextureMaterialAdd");
     EXPECT_TRUE(findMaterial("1up.tga", "GAMERSC"));
+    systems.removeTemplate("basic_1up");
 }
 
 TEST_F(SpriteEffectsTest, OnlyAFourthAffectorHasItsLaterColourStagesPushedOut)

@@ -48,7 +48,6 @@ protected:
 TEST_F(HighScoreMenuTest, ScoresFromFirstToTenthPlaceGetAName)
 {
     using Rows = std::vector<std::pair<std::string, std::int64_t>>;
-    // A name of the file over the length a caption shows is cut and named with the file.
     const Rows tenRows = {{"A", 500}, {"B", 400}, {"C", 300}, {"D", 200}, {"E", 100},
                           {"F", 90},  {"G", 80},  {"H", 70},  {"I", 60},  {std::string(300, 'J'), 50}};
     LogCapture log;
