@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "data/XmlFile.h"
 
+#include <OgreArchive.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreStringConverter.h>
 
@@ -20,15 +21,24 @@ namespace {
 const char* const fileName = "high.scores";
 const char* const failureLine = "[DotSceneLoader] Error creating tinyxml2::XMLDocument";
 
-// The group to open the file from; empty when neither holds it. Groups are
-// strict, so the file is opened from the group that holds it.
-std::string groupHolding()
+// The player's own file, in the preference folder, wins wherever else a
+// high.scores lies: one in the game's data or beside the program (an author's
+// starting table, an older install's) only seeds a first start. Null when no
+// location of the groups holds one.
+Ogre::DataStreamPtr openHighScores(const Game& game)
 {
     Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
-    for (const char* group : {"Media", "GAMERSC"})
-        if (groups.resourceGroupExists(group) && groups.resourceExists(group, fileName))
-            return group;
-    return std::string();
+    const Ogre::Archive* seed = nullptr;
+    for (const char* group : {"Media", "GAMERSC"}) {
+        if (!groups.resourceGroupExists(group))
+            continue;
+        for (const Ogre::FileInfo& found : *groups.findResourceFileInfo(group, fileName)) {
+            if (!game.preferenceFolder.empty() && found.archive->getName() == game.preferenceFolder)
+                return found.archive->open(fileName);
+            seed = seed ? seed : found.archive;
+        }
+    }
+    return seed ? seed->open(fileName) : nullptr;
 }
 
 // Absent attributes read as 0 and the empty name.
@@ -66,8 +76,9 @@ void readTopLevel(XmlNode& first, fileScores& read)
         read.lastName = lastName;
 }
 
-// A high.scores that is no file (a folder) is in no group's index, and no
-// score could ever be saved over it: it is named.
+// A high.scores that is a folder is in no group's index, and no score could
+// ever be saved over it: it is named. Any other file that is not a regular
+// file was named as it was turned away, and a save replaces it.
 void reportUnusableFile(const Game& game)
 {
     if (game.preferenceFolder.empty())
@@ -75,7 +86,7 @@ void reportUnusableFile(const Game& game)
     const std::string path = game.preferenceFolder + fileName;
     boost::system::error_code error;
     const boost::filesystem::file_status status = boost::filesystem::status(path, error);
-    if (boost::filesystem::exists(status) && !boost::filesystem::is_regular_file(status))
+    if (boost::filesystem::is_directory(status))
         logLineOnce("[ERROR] high-score file is not a file, no score can be kept: " + path);
 }
 
@@ -83,14 +94,14 @@ void reportUnusableFile(const Game& game)
 
 void readHighScores(Game& game)
 {
-    const std::string group = groupHolding();
-    if (group.empty()) {
+    const Ogre::DataStreamPtr stream = openHighScores(game);
+    if (!stream) {
         reportUnusableFile(game);
         return;
     }
     fileScores read;
     // A file without any element holds no scores.
-    if (!readXmlDocument(fileName, group, [&read](XmlNode* first) {
+    if (!readXmlDocument(*stream, fileName, [&read](XmlNode* first) {
             if (first)
                 readTopLevel(*first, read);
         })) {

@@ -79,14 +79,18 @@ struct SignalCase {
     // program writes when it stops the work.
     std::vector<const char*> wholeWorkLines = {};
     const char* stoppedLine = nullptr;
+    // The signal comes from closing the terminal the program runs in.
+    bool isTerminalClosed = false;
 };
+
+void noPreparation(ProgramRun&) {}
 
 const std::vector<SignalCase>& signalCases()
 {
     static const std::vector<SignalCase> cases = {
         {"splash pictures", SIGINT, [](Player&) {}},
         {"start menu", SIGTERM, toStartMenu},
-        {"start menu, its terminal closed", SIGHUP, toStartMenu},
+        {"start menu, its terminal closed", SIGHUP, toStartMenu, noPreparation, {}, nullptr, true},
         {"play", SIGTERM, toPlay},
         {"pause menu", SIGTERM, toPauseMenu},
         {"long load of the game data", SIGTERM, toGameDataLoad, crowdGameData},
@@ -107,13 +111,19 @@ TEST_P(ProgramSignals, FirstSignalQuitsAndSaves)
     ProgramRun run;
     writeSettings(run, "D3D9");
     signalCase.prepare(run);
+    run.isInTerminal = signalCase.isTerminalClosed;
     Player player(run);
     ASSERT_TRUE(player.start());
     signalCase.reach(player);
     if (HasFatalFailure())
         return;
-    ASSERT_EQ(kill(player.pid, signalCase.signalNumber), 0);
-    EXPECT_EQ(player.waitForEnd(), 0) << run.logText();
+    if (signalCase.isTerminalClosed) {
+        run.closeTerminal();
+        EXPECT_EQ(run.waitSending(player.pid, signalCase.signalNumber, 60), 0) << run.logText();
+    } else {
+        ASSERT_EQ(kill(player.pid, signalCase.signalNumber), 0);
+        EXPECT_EQ(player.waitForEnd(), 0) << run.logText();
+    }
     for (const char* line : signalCase.wholeWorkLines)
         EXPECT_EQ(run.logText().find(line), std::string::npos) << line << "\n" << run.logText();
     if (signalCase.stoppedLine) {
