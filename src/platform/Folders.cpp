@@ -3,8 +3,8 @@
 #include "platform/ReadableFile.h"
 
 #include <cstdlib>
-#include <sstream>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include <unistd.h>
