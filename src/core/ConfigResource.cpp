@@ -101,7 +101,7 @@ bool loadConfigResource(Ogre::ConfigFile& file)
     const ReadableLines lines = readableLines(stream->getAsString());
     if (lines.unreadCount > 0)
         logLineOnce("[ERROR] settings file is not UTF-8 text in " + std::to_string(lines.unreadCount)
-                    + " lines, the template's values used for them: " + info.filename);
+                    + " of its lines, the template's values used for them: " + info.filename);
     loadText(file, lines.text);
     return true;
 }

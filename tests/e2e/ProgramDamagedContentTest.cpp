@@ -213,8 +213,8 @@ struct DamagedFile {
     Placing placing = nullptr; // in place of the loose file, instead of its damage
 };
 
-const std::string notRegularDatabase = "[ERROR] controller database not read, not a regular file: ";
 const std::string notRegularFile = ": not a regular file, not read";
+const std::string notRegularDatabase = "/gamecontrollerdb.txt" + notRegularFile;
 const std::string settingsFile = "share/Zarnith/zarnith/config.ini";
 const std::string scoresFile = "share/Zarnith/zarnith/high.scores";
 
