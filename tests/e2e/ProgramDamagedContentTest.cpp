@@ -174,6 +174,12 @@ using Placing = void (*)(const std::string& path);
 void folderAt(const std::string& path) { boost::filesystem::create_directory(path); }
 void pipeAt(const std::string& path) { ::mkfifo(path.c_str(), 0600); }
 void endlessFileAt(const std::string& path) { boost::filesystem::create_symlink("/dev/zero", path); }
+// The first level held only loose in data/, and there a link to /dev/zero.
+void endlessLooseLevelAt(const std::string& path)
+{
+    ASSERT_EQ(std::system(("zip -qd '" + path.substr(0, path.rfind('/')) + "/game.tzn' Level01.level").c_str()), 0);
+    endlessFileAt(path);
+}
 
 // The text in UTF-16 with its byte order mark, as some editors save it.
 std::string inUtf16(const std::string& text)
@@ -340,7 +346,7 @@ const std::vector<DamagedFile>& damagedFiles()
         {"settings endless", settingsFile, nothing, "/config.ini" + notRegularFile, "D3D9", "", true, "", endlessFileAt},
         {"high scores a pipe", scoresFile, nothing, "/high.scores" + notRegularFile, "D3D9", "", true, "", pipeAt},
         {"loose sound a pipe", "data/Sounds/SoundFX/item.wav", nothing, "/item.wav" + notRegularFile, "D3D9", "", true, "game/", pipeAt},
-        {"loose level endless", "data/Level01.level", nothing, "/Level01.level" + notRegularFile, "D3D11", "", true, "game/", endlessFileAt},
+        {"loose level endless", "data/Level01.level", nothing, "/Level01.level" + notRegularFile, "D3D11", "", true, "game/", endlessLooseLevelAt},
         {"high scores a folder", scoresFile + "/scores", written("<PREFS lasName = \"OLD\" />\n"),
          "[ERROR] high-score file is not a file, no score can be kept: ", "D3D9", "", true, ""},
         {"level failing its check", gameArchive, levelRecordFlipped(16, 14), "[ERROR] archive member fails its check (CRC): Level01.level of ", "D3D9", ""},

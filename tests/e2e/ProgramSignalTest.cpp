@@ -1,10 +1,12 @@
-// A terminal's Ctrl+C and the SIGTERM a desktop sends once when it logs out
-// quit the real program from every screen, as its quit entry does: the
-// settings are saved, "Quitting the game" is logged and the exit code is 0.
+// A terminal's Ctrl+C, the SIGTERM a desktop sends once when it logs out and
+// the hang-ups of a closed terminal quit the real program from every screen,
+// as its quit entry does: the settings are saved, "Quitting the game" is
+// logged and the exit code is 0.
 #include "support/ArchiveEdit.h"
 #include "support/ProgramPlayer.h"
 
 #include <csignal>
+#include <sys/stat.h>
 #include <functional>
 #include <string>
 #include <vector>
@@ -85,6 +87,9 @@ struct SignalCase {
 
 void noPreparation(ProgramRun&) {}
 
+// A pipe without a writer as the player's high scores, whose open would never return.
+void pipeAsHighScores(ProgramRun& run) { ASSERT_EQ(mkfifo((run.preferenceDir() + "high.scores").c_str(), 0600), 0); }
+
 const std::vector<SignalCase>& signalCases()
 {
     static const std::vector<SignalCase> cases = {
@@ -95,6 +100,7 @@ const std::vector<SignalCase>& signalCases()
         {"pause menu", SIGTERM, toPauseMenu},
         {"long load of the game data", SIGTERM, toGameDataLoad, crowdGameData},
         {"long build of a level", SIGTERM, toLevelBuild, crowdLevel(5000), {"Scene: 5003 enemies", "playstate starting time"}},
+        {"start menu, the high scores a pipe", SIGTERM, toStartMenu, pipeAsHighScores},
         {"long read of a level", SIGTERM, toLevelBuild, crowdLevel(20000), {"Level object initialized"}, "stopped reading Level01.level"},
     };
     return cases;
