@@ -75,7 +75,7 @@ std::string copyPathFor(const std::string& path, const std::string& bytes)
         const std::string copy = path + ".unread" + (number > 1 ? "." + std::to_string(number) : "");
         std::string held;
         boost::system::error_code error;
-        if (!boost::filesystem::exists(copy, error) && !error)
+        if (!boost::filesystem::exists(copy, error))
             return copy;
         if (platform::readWholeFile(copy, platform::maxSettingsFileBytes, held) && held == bytes)
             return copy;

@@ -21,24 +21,30 @@ namespace {
 const char* const fileName = "high.scores";
 const char* const failureLine = "[DotSceneLoader] Error creating tinyxml2::XMLDocument";
 
-// The player's own file, in the preference folder, wins wherever else a
-// high.scores lies: one in the game's data or beside the program (an author's
-// starting table, an older install's) only seeds a first start. Null when no
-// location of the groups holds one.
-Ogre::DataStreamPtr openHighScores(const Game& game)
+// The group to open a seed from; empty when neither holds one. Groups are
+// strict, so the file is opened from the group that holds it.
+std::string groupHolding()
 {
     Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
-    const Ogre::Archive* seed = nullptr;
-    for (const char* group : {"Media", "GAMERSC"}) {
-        if (!groups.resourceGroupExists(group))
-            continue;
-        for (const Ogre::FileInfo& found : *groups.findResourceFileInfo(group, fileName)) {
-            if (!game.preferenceFolder.empty() && found.archive->getName() == game.preferenceFolder)
-                return found.archive->open(fileName);
-            seed = seed ? seed : found.archive;
-        }
-    }
-    return seed ? seed->open(fileName) : nullptr;
+    for (const char* group : {"Media", "GAMERSC"})
+        if (groups.resourceGroupExists(group) && groups.resourceExists(group, fileName))
+            return group;
+    return std::string();
+}
+
+// The preference folder's location when it holds the file, the player's own,
+// which wins wherever else a high.scores lies: one in the game's data or
+// beside the program (an author's starting table, an older install's) only
+// seeds a first start. Null without one.
+const Ogre::Archive* playersFile(const Game& game)
+{
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    if (game.preferenceFolder.empty() || !groups.resourceGroupExists("GAMERSC"))
+        return nullptr;
+    for (const Ogre::ResourceGroupManager::ResourceLocation& location : groups.getResourceLocationList("GAMERSC"))
+        if (location.archive->getName() == game.preferenceFolder && location.archive->exists(fileName))
+            return location.archive;
+    return nullptr;
 }
 
 // Absent attributes read as 0 and the empty name.
@@ -94,17 +100,20 @@ void reportUnusableFile(const Game& game)
 
 void readHighScores(Game& game)
 {
-    const Ogre::DataStreamPtr stream = openHighScores(game);
-    if (!stream) {
+    const Ogre::Archive* own = playersFile(game);
+    const std::string group = own ? std::string() : groupHolding();
+    if (!own && group.empty()) {
         reportUnusableFile(game);
         return;
     }
     fileScores read;
     // A file without any element holds no scores.
-    if (!readXmlDocument(*stream, fileName, [&read](XmlNode* first) {
-            if (first)
-                readTopLevel(*first, read);
-        })) {
+    const auto walk = [&read](XmlNode* first) {
+        if (first)
+            readTopLevel(*first, read);
+    };
+    const Ogre::DataStreamPtr stream = own ? own->open(fileName) : nullptr;
+    if (own ? !stream || !readXmlDocument(*stream, fileName, walk) : !readXmlDocument(fileName, group, walk)) {
         logUnusedFile("high-score file", fileName, failureLine);
         return;
     }
