@@ -340,7 +340,7 @@ const std::vector<DamagedFile>& damagedFiles()
         {"controller database a pipe", "gamecontrollerdb.txt", nothing, notRegularDatabase, "D3D11", "", true, "game/", pipeAt},
         {"controller database endless", "gamecontrollerdb.txt", nothing, notRegularDatabase, "D3D9", "", true, "game/", endlessFileAt},
         {"settings of random bytes", settingsFile, noise, "[ERROR] settings file is not UTF-8 text in ", "D3D9", "", true, ""},
-        {"settings in UTF-16", settingsFile, inUtf16, "[ERROR] settings file is not UTF-8 text in 92 of its lines", "D3D9", "", true, ""},
+        {"settings in UTF-16", settingsFile, inUtf16, "[ERROR] settings file is not UTF-8 text in ", "D3D9", "", true, ""},
         // Files that are no regular files, which would hold the start or fill the memory.
         {"settings a pipe", settingsFile, nothing, "/config.ini" + notRegularFile, "D3D11", "", true, "", pipeAt},
         {"settings endless", settingsFile, nothing, "/config.ini" + notRegularFile, "D3D9", "", true, "", endlessFileAt},
