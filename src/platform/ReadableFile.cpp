@@ -12,15 +12,25 @@ namespace platform {
 
 namespace {
 
+// The path as the line names it, however its parts were joined ("game//x"
+// and "game///x" are one file, named once).
+std::string shownPath(std::string path)
+{
+    for (std::size_t at = path.find("//"); at != std::string::npos; at = path.find("//", at))
+        path.erase(at, 1);
+    return path;
+}
+
 // Whether the file the status describes may be read; names it when not.
 bool isReadable(const struct stat& status, const std::string& path, std::uint64_t maxBytes)
 {
     if (!S_ISREG(status.st_mode)) {
-        logLineOnce("[ERROR] " + path + ": not a regular file, not read");
+        logLineOnce("[ERROR] " + shownPath(path) + ": not a regular file, not read");
         return false;
     }
     if (static_cast<std::uint64_t>(status.st_size) > maxBytes) {
-        logLineOnce("[ERROR] " + path + ": over the limit of " + std::to_string(maxBytes) + " bytes, not read");
+        logLineOnce("[ERROR] " + shownPath(path) + ": over the limit of " + std::to_string(maxBytes)
+                    + " bytes, not read");
         return false;
     }
     return true;
