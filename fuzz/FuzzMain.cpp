@@ -46,9 +46,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzzWorld().storeInput(data, size);
-    const bool opened = fuzzWorld().readOpensInput(target.read);
-    if (size > 0 && !opened) {
+    if (!fuzzWorld().readsInput(data, size, target.read)) {
         std::fprintf(stderr, "the %s reader never opened its input %s\n", target.name.c_str(), inputPath.c_str());
         std::abort();
     }

@@ -44,12 +44,11 @@ std::string FuzzWorld::addInputGroup(const std::string& group, const std::string
     return std::string(inputArchive) + "/" + fileName;
 }
 
-void FuzzWorld::storeInput(const std::uint8_t* data, std::size_t size)
+bool FuzzWorld::readsInput(const std::uint8_t* data, std::size_t size, void (*read)())
 {
     input->assign(reinterpret_cast<const char*>(data), size);
+    return archives.opensDuring(inputArchive, inputName, read) || size == 0;
 }
-
-bool FuzzWorld::readOpensInput(void (*read)()) { return archives.opensDuring(inputArchive, inputName, read); }
 
 void FuzzWorld::addSampleGroup(const std::string& group, const std::string& archive, const std::string& pattern)
 {

@@ -21,10 +21,10 @@ public:
     // opens files of archives ("archive/name").
     std::string addInputGroup(const std::string& group, const std::string& fileName,
                               const std::vector<std::string>& companions);
-    // Replaces the content of the input file.
-    void storeInput(const std::uint8_t* data, std::size_t size);
-    // Whether `read` opened the input file.
-    bool readOpensInput(void (*read)());
+    // Stores the bytes as the input file and reads them with `read`. False
+    // when the input holds bytes and `read` never opened it: such a reader
+    // tests nothing, and its fuzz program must fail.
+    bool readsInput(const std::uint8_t* data, std::size_t size, void (*read)());
     // Makes the group with an archive of its own holding the files of the
     // built sample game's archive that match the pattern.
     void addSampleGroup(const std::string& group, const std::string& archive, const std::string& pattern);

@@ -2,13 +2,12 @@
 
 #include "app/Log.h"
 #include "platform/FileReplace.h"
+#include "platform/ReadableFile.h"
 
 #include <boost/filesystem.hpp>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace fs = boost::filesystem;
 
@@ -23,19 +22,19 @@ bool exists(const std::string& path)
 // Copies without replacing; returns whether the target exists afterwards.
 // The copy is written as the settings are saved: a full disk leaves no cut
 // or empty file behind, only the old state and a line with the reason.
-bool copyMissing(const std::string& from, const std::string& to)
+bool copyMissing(const std::string& from, const std::string& to, std::uint64_t maxBytes)
 {
     if (exists(to))
         return true;
+    std::string text;
     std::string failure;
-    std::ifstream in(from, std::ios::binary);
-    if (in) {
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (platform::replaceFile(to, text.str(), failure) == platform::FileReplace::done)
+    errno = 0;
+    if (platform::readWholeFile(from, maxBytes, text)) {
+        if (platform::replaceFile(to, text, failure) == platform::FileReplace::done)
             return true;
     } else {
-        failure = from + ": " + std::strerror(errno);
+        // A file that may not be read is named by the refusal's own line.
+        failure = from + ": " + (errno != 0 ? std::strerror(errno) : "not a readable file");
     }
     logLine("[ERROR] couldn't copy " + from + " to " + to + ": " + failure);
     return false;
@@ -66,7 +65,7 @@ void moveOldHighScore(const std::string& oldFile, const std::string& newFile)
     }
     if (!exists(newFile)) {
         logLine("Will copy missing high.score.");
-        if (!copyMissing(oldFile, newFile))
+        if (!copyMissing(oldFile, newFile, platform::maxHighScoreFileBytes))
             return; // the old file is all there is: keep it
         logLine("copied high.score.");
     }
@@ -90,10 +89,10 @@ void moveOldSettings(const std::string& exePath, const std::string& prefPath)
     const std::string newFile = prefPath + "config.ini";
     logLine("ini path: " + oldFile);
     logLine("ini copy path: " + newFile);
-    if (exists(oldFile) && copyMissing(oldFile, newFile))
+    if (exists(oldFile) && copyMissing(oldFile, newFile, platform::maxSettingsFileBytes))
         remove(oldFile);
     if (!exists(newFile))
-        copyMissing(exePath + "data//" + "config.ini_", newFile);
+        copyMissing(exePath + "data//" + "config.ini_", newFile, platform::maxSettingsFileBytes);
 }
 
 void removeStaleReplacements(const std::string& prefPath)

@@ -1,5 +1,6 @@
 #include "app/GraphicsSystem.h"
 
+#include "app/GameFolderArchive.h"
 #include "app/Log.h"
 #include "app/ProgramPaths.h"
 #include "app/RenderSettings.h"
@@ -48,7 +49,7 @@ std::string rendererValue(const std::string& key)
 void registerIniGroup(const std::string& prefPath)
 {
     Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
-    groups.addResourceLocation(prefPath, "FileSystem", "ini", false, true);
+    groups.addResourceLocation(prefPath, gameFolderArchiveType(), "ini", false, true);
     groups.initialiseResourceGroup("ini");
     logLine("INI PATH: " + prefPath);
 }

@@ -1,5 +1,6 @@
 #include "app/ResourceLocations.h"
 
+#include "app/GameFolderArchive.h"
 #include "app/Log.h"
 #include "app/ZipMembers.h"
 #include "core/EngineMeshes.h"
@@ -57,19 +58,20 @@ std::string soundFolder(const std::string& gamePath) { return gamePath + "/data/
 std::vector<ResourceLocation> gameResourceLocations(const std::string& gamePath,
                                                     const std::string& preferenceFolder)
 {
+    const std::string& folder = gameFolderArchiveType();
     std::vector<ResourceLocation> locations = {
-        {gamePath, "FileSystem", "Media"},
+        {gamePath, folder, "Media"},
         {gamePath + "/data/data.tzn", "Zip", "Media"},
         {gamePath + "/data/Extensions.tzn", "Zip", "GAMERSC"},
-        {soundFolder(gamePath), "FileSystem", "GAMERSC"},
-        {soundFolder(gamePath) + "/Music", "FileSystem", "GAMERSC"},
-        {soundFolder(gamePath) + "/SoundFX", "FileSystem", "GAMERSC"},
+        {soundFolder(gamePath), folder, "GAMERSC"},
+        {soundFolder(gamePath) + "/Music", folder, "GAMERSC"},
+        {soundFolder(gamePath) + "/SoundFX", folder, "GAMERSC"},
         {gamePath + "/data/game.tzn", "Zip", "GAMERSC"},
-        {gamePath + "/data", "FileSystem", "GAMERSC"},
+        {gamePath + "/data", folder, "GAMERSC"},
         {gamePath + "/Codec_ss.tzn", "Zip", "media"},
     };
     if (!preferenceFolder.empty())
-        locations.push_back({preferenceFolder, "FileSystem", "GAMERSC"});
+        locations.push_back({preferenceFolder, folder, "GAMERSC"});
     return locations;
 }
 

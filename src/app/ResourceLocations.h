@@ -10,7 +10,7 @@ class Game;
 // One resource location of the exported game.
 struct ResourceLocation {
     std::string path;
-    std::string type;  // "FileSystem" or "Zip"
+    std::string type;  // gameFolderArchiveType() or "Zip"
     std::string group;
 };
 

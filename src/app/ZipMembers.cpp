@@ -1,6 +1,7 @@
 #include "app/ZipMembers.h"
 
 #include "app/Log.h"
+#include "platform/ReadableFile.h"
 #include "platform/TerminationSignals.h"
 
 #include <OgreArchive.h>
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -20,7 +20,7 @@ namespace {
 // The record that ends the archive lies within its last 22 bytes and a
 // comment of at most 65535; it gives the central directory's size (at 12)
 // and place (at 16).
-constexpr std::streamoff endRecordSize = 22, longestComment = 65535;
+constexpr std::size_t endRecordSize = 22, longestComment = 65535;
 const std::string endSignature("PK\x05\x06", 4);
 // A member's record in the central directory: its flags (at 8), check value
 // (at 16), the lengths of its name (at 28), extra field (at 30) and comment
@@ -47,45 +47,39 @@ std::uint32_t littleEndian(const std::string& bytes, std::size_t at, int count)
     return value;
 }
 
-std::streamoff fileSize(std::ifstream& file)
-{
-    file.seekg(0, std::ios::end);
-    return file ? std::streamoff(file.tellg()) : 0;
-}
-
 // Up to `count` bytes from `from`, no more than the file holds.
-std::string readAt(std::ifstream& file, std::streamoff from, std::streamoff count)
+std::string readAt(const platform::ReadableFile& file, std::uint64_t from, std::uint64_t count)
 {
-    file.clear();
-    const std::streamoff size = fileSize(file);
-    from = std::clamp<std::streamoff>(from, 0, size);
-    std::string bytes(static_cast<std::size_t>(std::min(count, size - from)), '\0');
-    file.seekg(from);
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    std::string bytes(static_cast<std::size_t>(std::min(count, file.size() - std::min(from, file.size()))), '\0');
+    bytes.resize(file.readAt(from, bytes.data(), bytes.size()));
     return bytes;
 }
 
 // The end record from its signature on; empty when the file has none.
-std::string endRecord(std::ifstream& file)
+std::string endRecord(const platform::ReadableFile& file)
 {
-    const std::streamoff size = fileSize(file);
-    const std::streamoff tail = std::min(size, endRecordSize + longestComment);
-    const std::string bytes = readAt(file, size - tail, tail);
+    const std::uint64_t tail = std::min<std::uint64_t>(file.size(), endRecordSize + longestComment);
+    const std::string bytes = readAt(file, file.size() - tail, tail);
     const std::size_t at = bytes.rfind(endSignature);
-    if (at == std::string::npos || std::streamoff(bytes.size() - at) < endRecordSize)
+    if (at == std::string::npos || bytes.size() - at < endRecordSize)
         return {};
     return bytes.substr(at);
 }
 
+// The archive at the path, when it may be read at all.
+std::unique_ptr<platform::ReadableFile> openArchive(const std::string& path)
+{
+    return platform::openReadableFile(path, platform::maxGameFileBytes);
+}
+
 MemberRecords readDirectory(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    const std::string end = endRecord(file);
+    const std::unique_ptr<platform::ReadableFile> file = openArchive(path);
+    const std::string end = file ? endRecord(*file) : std::string();
     MemberRecords records;
     if (end.empty())
         return records;
-    const std::string directory = readAt(file, littleEndian(end, 16, 4), littleEndian(end, 12, 4));
+    const std::string directory = readAt(*file, littleEndian(end, 16, 4), littleEndian(end, 12, 4));
     std::size_t at = 0;
     while (at + memberRecordSize <= directory.size() && directory.compare(at, 4, memberSignature) == 0) {
         const std::size_t nameLength = littleEndian(directory, at + 28, 2);
@@ -149,8 +143,8 @@ std::shared_ptr<Ogre::MemoryDataStream> readWhole(Ogre::DataStream& stream)
 
 bool endsAsZip(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    return !endRecord(file).empty();
+    const std::unique_ptr<platform::ReadableFile> file = openArchive(path);
+    return file && !endRecord(*file).empty();
 }
 
 void checkZipMember(const std::string& name, const std::string& group, Ogre::DataStreamPtr& stream)

@@ -3,6 +3,7 @@
 #include "core/Game.h"
 
 #include "app/AudioService.h"
+#include "app/GameFolderArchive.h"
 #include "app/Log.h"
 #include "combat/Player.h"
 #include "core/materials/MaterialLookup.h"
@@ -40,7 +41,7 @@ void addExtensionLocations(const std::string& folder)
 {
     Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
     for (const char* subfolder : {"", "/icons", "/models", "/Particles", "/Sounds/Music", "/Sounds/SoundFX"})
-        groups.addResourceLocation(folder + subfolder, "FileSystem", extensionGroup, false);
+        groups.addResourceLocation(folder + subfolder, gameFolderArchiveType(), extensionGroup, false);
 }
 
 } // namespace

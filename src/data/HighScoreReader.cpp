@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "data/XmlFile.h"
 
+#include <OgreArchive.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreStringConverter.h>
 
@@ -20,7 +21,7 @@ namespace {
 const char* const fileName = highScoreFileName;
 const char* const failureLine = "[DotSceneLoader] Error creating tinyxml2::XMLDocument";
 
-// The group to open the file from; empty when neither holds it. Groups are
+// The group to open a seed from; empty when neither holds one. Groups are
 // strict, so the file is opened from the group that holds it.
 std::string groupHolding()
 {
@@ -29,6 +30,21 @@ std::string groupHolding()
         if (groups.resourceGroupExists(group) && groups.resourceExists(group, fileName))
             return group;
     return std::string();
+}
+
+// The preference folder's location when it holds the file, the player's own,
+// which wins wherever else a high.scores lies: one in the game's data or
+// beside the program (an author's starting table, an older install's) only
+// seeds a first start. Null without one.
+const Ogre::Archive* playersFile(const Game& game)
+{
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    if (game.preferenceFolder.empty() || !groups.resourceGroupExists("GAMERSC"))
+        return nullptr;
+    for (const Ogre::ResourceGroupManager::ResourceLocation& location : groups.getResourceLocationList("GAMERSC"))
+        if (location.archive->getName() == game.preferenceFolder && location.archive->exists(fileName))
+            return location.archive;
+    return nullptr;
 }
 
 // Absent attributes read as 0 and the empty name.
@@ -66,8 +82,9 @@ void readTopLevel(XmlNode& first, fileScores& read)
         read.lastName = lastName;
 }
 
-// A high.scores that is no file (a folder) is in no group's index, and no
-// score could ever be saved over it: it is named.
+// A high.scores that is a folder is in no group's index, and no score could
+// ever be saved over it: it is named. Any other file that is not a regular
+// file was named as it was turned away, and a save replaces it.
 void reportUnusableFile(const Game& game)
 {
     if (game.preferenceFolder.empty())
@@ -75,7 +92,7 @@ void reportUnusableFile(const Game& game)
     const std::string path = game.preferenceFolder + fileName;
     boost::system::error_code error;
     const boost::filesystem::file_status status = boost::filesystem::status(path, error);
-    if (boost::filesystem::exists(status) && !boost::filesystem::is_regular_file(status))
+    if (boost::filesystem::is_directory(status))
         logLineOnce("[ERROR] high-score file is not a file, no score can be kept: " + path);
 }
 
@@ -83,17 +100,20 @@ void reportUnusableFile(const Game& game)
 
 void readHighScores(Game& game)
 {
-    const std::string group = groupHolding();
-    if (group.empty()) {
+    const Ogre::Archive* own = playersFile(game);
+    const std::string group = own ? std::string() : groupHolding();
+    if (!own && group.empty()) {
         reportUnusableFile(game);
         return;
     }
     fileScores read;
     // A file without any element holds no scores.
-    if (!readXmlDocument(fileName, group, [&read](XmlNode* first) {
-            if (first)
-                readTopLevel(*first, read);
-        })) {
+    const auto walk = [&read](XmlNode* first) {
+        if (first)
+            readTopLevel(*first, read);
+    };
+    const Ogre::DataStreamPtr stream = own ? own->open(fileName) : nullptr;
+    if (own ? !stream || !readXmlDocument(*stream, fileName, walk) : !readXmlDocument(fileName, group, walk)) {
         logUnusedFile("high-score file", fileName, failureLine);
         return;
     }

@@ -23,15 +23,27 @@ constexpr std::size_t readChunkBytes = 4 << 20;
 
 float finiteComponent(float value) { return std::isfinite(value) ? value : 0.0f; }
 
+// A file the index holds may have been turned away as it was opened (it is
+// no longer a regular file): then it is as missing.
+Ogre::DataStreamPtr openedResource(const std::string& name, const std::string& group)
+{
+    Ogre::DataStreamPtr stream = Ogre::ResourceGroupManager::getSingleton().openResource(name, group);
+    if (!stream)
+        throw rapidxml::parse_error("not opened", nullptr);
+    return stream;
+}
+
 } // namespace
 
 XmlText::XmlText(const std::string& name, const std::string& group, bool isEmptyAllowed)
+    : XmlText(*openedResource(name, group), name, isEmptyAllowed)
 {
-    {
-        Ogre::DataStreamPtr stream = Ogre::ResourceGroupManager::getSingleton().openResource(name, group);
-        readWhole(*stream, name);
-        stream->close();
-    }
+}
+
+XmlText::XmlText(Ogre::DataStream& stream, const std::string& name, bool isEmptyAllowed)
+{
+    readWhole(stream, name);
+    stream.close();
     // XML holds no NUL: the parser would stop at it and take a binary file
     // for an empty one.
     if (std::find(text.begin(), text.end() - 1, '\0') != text.end() - 1)
@@ -81,14 +93,34 @@ void XmlText::stopIfQuitting(const std::string& name)
     throw rapidxml::parse_error("read stopped by a quit signal", nullptr);
 }
 
-std::unique_ptr<XmlText> parseXmlResource(const std::string& name, const std::string& group, bool isEmptyAllowed)
+namespace {
+
+// The parsed text, or null whatever was thrown: the file contributes nothing
+// and its reader names it.
+template <typename Parse> std::unique_ptr<XmlText> parsedOrNull(const Parse& parse)
 {
     try {
-        return std::make_unique<XmlText>(name, group, isEmptyAllowed);
+        return parse();
     } catch (...) {
-        // Whatever went wrong, the file contributes nothing; its reader names it.
         return nullptr;
     }
+}
+
+bool walkDocument(const std::unique_ptr<XmlText>& xml, const std::string& name,
+                  const std::function<void(XmlNode* root)>& walk)
+{
+    if (!xml)
+        return false;
+    const XmlFileScope scope(name);
+    walk(xml->firstElement());
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<XmlText> parseXmlResource(const std::string& name, const std::string& group, bool isEmptyAllowed)
+{
+    return parsedOrNull([&] { return std::make_unique<XmlText>(name, group, isEmptyAllowed); });
 }
 
 const std::string& xmlFileBeingRead() { return fileBeingRead; }
@@ -117,12 +149,12 @@ bool readXmlResource(const std::string& name, const std::string& group, const st
 
 bool readXmlDocument(const std::string& name, const std::string& group, const std::function<void(XmlNode* root)>& walk)
 {
-    const std::unique_ptr<XmlText> xml = parseXmlResource(name, group, true);
-    if (!xml)
-        return false;
-    const XmlFileScope scope(name);
-    walk(xml->firstElement());
-    return true;
+    return walkDocument(parseXmlResource(name, group, true), name, walk);
+}
+
+bool readXmlDocument(Ogre::DataStream& stream, const std::string& name, const std::function<void(XmlNode* root)>& walk)
+{
+    return walkDocument(parsedOrNull([&] { return std::make_unique<XmlText>(stream, name, true); }), name, walk);
 }
 
 const char* attributeText(const XmlNode& node, const char* name)

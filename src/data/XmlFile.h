@@ -26,6 +26,8 @@ public:
     // or only comments). A quit signal stops the read the same way, with
     // one line saying so.
     XmlText(const std::string& name, const std::string& group, bool isEmptyAllowed = false);
+    // The same for a stream already opened, named `name` in what is logged.
+    XmlText(Ogre::DataStream& stream, const std::string& name, bool isEmptyAllowed);
     XmlText(const XmlText&) = delete;
     XmlText& operator=(const XmlText&) = delete;
 
@@ -79,6 +81,8 @@ bool readXmlResource(const std::string& name, const std::string& group, const st
 // before play: a well-formed file without any element is read as holding
 // nothing, and `walk` gets a null root.
 bool readXmlDocument(const std::string& name, const std::string& group, const std::function<void(XmlNode* root)>& walk);
+// The same for the file of one location, opened as `stream`.
+bool readXmlDocument(Ogre::DataStream& stream, const std::string& name, const std::function<void(XmlNode* root)>& walk);
 
 // The text of an attribute, or null when the element lacks it.
 const char* attributeText(const XmlNode& node, const char* name);

@@ -1,6 +1,7 @@
 #include "platform/ControllerDatabase.h"
 
 #include "app/Log.h"
+#include "platform/ReadableFile.h"
 #include "platform/TerminationSignals.h"
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sys/stat.h>
 
 namespace platform {
@@ -225,13 +227,10 @@ ControllerMappings readControllerMappings(std::istream& in, const std::string& p
 
 void loadControllerDatabase(const std::string& path)
 {
-    // A folder cannot be read, a pipe without a writer blocks the open and a
-    // device may never end: only a regular file is a database.
+    // Only a regular file is a database; of a long one, the first part is read.
     struct stat status {};
-    if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-        logLine("[ERROR] controller database not read, not a regular file: " + path);
+    if (::stat(path.c_str(), &status) == 0 && !isReadableFile(path, std::numeric_limits<std::uint64_t>::max()))
         return;
-    }
     // SDL names a missing or unreadable file as its own loader did.
     SDL_RWops* probe = SDL_RWFromFile(path.c_str(), "rb");
     if (!probe) {

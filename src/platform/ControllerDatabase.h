@@ -40,8 +40,8 @@ bool isWellFormedMapping(const std::string& line);
 ControllerMappings readControllerMappings(std::istream& in, const std::string& platformName);
 
 // Hands the database at `path` to SDL; names the file in one "[ERROR] " line
-// when something of it was left out, or when it is no regular file (a
-// folder, a pipe, a device), which is not read. A file that cannot be opened
+// when something of it was left out, or, as every file the program reads,
+// when it is no regular file (a folder, a pipe, a device), which is not read. A file that cannot be opened
 // adds nothing and is logged as SDL reports it.
 void loadControllerDatabase(const std::string& path);
 

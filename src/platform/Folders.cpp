@@ -1,8 +1,10 @@
 #include "platform/Folders.h"
 
+#include "platform/ReadableFile.h"
+
 #include <cstdlib>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include <unistd.h>
@@ -62,7 +64,9 @@ std::optional<std::string> documentsFromUserDirs(const std::string& home)
 {
     const char* configHome = nonEmptyVariable("XDG_CONFIG_HOME");
     const std::string configFolder = configHome ? configHome : home + "/.config";
-    std::ifstream file(configFolder + "/user-dirs.dirs");
+    std::string text;
+    readWholeFile(configFolder + "/user-dirs.dirs", maxSettingsFileBytes, text);
+    std::istringstream file(text);
     std::optional<std::string> found;
     std::string line;
     // Like xdg-user-dir, a later entry overrides an earlier one.

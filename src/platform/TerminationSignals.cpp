@@ -7,16 +7,28 @@ namespace platform {
 namespace {
 
 volatile std::sig_atomic_t requested = 0;
+volatile std::sig_atomic_t interrupts = 0;
 
-void noteRequest(int) { requested = 1; }
+// A second Ctrl+C is a person asking for an end at once: a start-up that
+// never reaches the main loop can still be stopped. A hang-up or a
+// termination comes twice without anyone asking again (a closed terminal
+// sends one from the shell and one from the system, milliseconds apart):
+// those only ever ask for the quit that saves.
+void noteRequest(int signalNumber)
+{
+    requested = 1;
+    if (signalNumber != SIGINT || interrupts++ == 0)
+        return;
+    std::signal(SIGINT, SIG_DFL);
+    std::raise(SIGINT);
+}
 
 void catchSignal(int signalNumber)
 {
     struct sigaction action {};
     action.sa_handler = noteRequest;
     sigemptyset(&action.sa_mask);
-    // The first signal is caught; the handler then falls back to the default.
-    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    action.sa_flags = SA_RESTART;
     sigaction(signalNumber, &action, nullptr);
 }
 
@@ -36,6 +48,7 @@ void catchHangUp()
 void catchTerminationSignals()
 {
     requested = 0;
+    interrupts = 0;
     catchSignal(SIGINT);
     catchSignal(SIGTERM);
     catchHangUp();

@@ -7,8 +7,9 @@
 namespace platform {
 
 // Catches SIGINT, SIGTERM and SIGHUP (unless ignored, as under nohup) from
-// now on. The same signal sent a second time ends the process at once, so a
-// start-up that never reaches the main loop can still be stopped.
+// now on. A second SIGINT (Ctrl+C pressed again) ends the process at once, so
+// a start-up that never reaches the main loop can still be stopped; repeated
+// SIGTERM and SIGHUP only ever ask for the quit.
 void catchTerminationSignals();
 
 // True once a termination signal has arrived.

@@ -1,6 +1,6 @@
 #include "app/ResourceLocations.h"
 
-#include "MemoryArchive.h"
+#include "FuzzWorld.h"
 #include "app/ResourceListeners.h"
 #include "core/Game.h"
 #include "data/SampleArchive.h"
@@ -62,24 +62,18 @@ protected:
 
 } // namespace
 
-// The fuzz programs' archive: a reader that never opens its input is found.
-TEST(FuzzHarness, TheMemoryArchiveCountsTheOpensOfAReader)
+// The fuzz programs' check of each input: a reader that never opens an input
+// holding bytes is found; an empty input need not be opened.
+TEST(FuzzHarness, AReaderThatNeverOpensItsInputIsFound)
 {
-    sharedTestRoot();
-    static MemoryArchiveFactory& archives = *[] {
-        static MemoryArchiveFactory made;
-        Ogre::ArchiveManager::getSingleton().addArchiveFactory(&made);
-        return &made;
-    }();
-    archives.filesOf("fuzz-test")["input.xml"] = "<a/>";
     const ResourceGroupScope group{{"FUZZ"}};
-    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
-    groups.createResourceGroup("FUZZ");
-    groups.addResourceLocation("fuzz-test", archives.getType(), "FUZZ");
-    groups.initialiseResourceGroup("FUZZ");
-    const auto opener = [&groups] { groups.openResource("input.xml", "FUZZ"); };
-    EXPECT_TRUE(archives.opensDuring("fuzz-test", "input.xml", opener));
-    EXPECT_FALSE(archives.opensDuring("fuzz-test", "input.xml", [] {}));
+    fuzzWorld().addInputGroup("FUZZ", "input.xml", {});
+    const std::uint8_t bytes[] = {'<', 'a', '/', '>'};
+    EXPECT_TRUE(fuzzWorld().readsInput(bytes, sizeof bytes, [] {
+        Ogre::ResourceGroupManager::getSingleton().openResource("input.xml", "FUZZ");
+    }));
+    EXPECT_FALSE(fuzzWorld().readsInput(bytes, sizeof bytes, [] {}));
+    EXPECT_TRUE(fuzzWorld().readsInput(bytes, 0, [] {}));
 }
 
 TEST(ResourceLocationList, PreferenceFolderIsAddedOnlyWhenKnown)

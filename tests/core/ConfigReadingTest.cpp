@@ -102,21 +102,29 @@ TEST(ConfigReading, NumbersOutOfAKeysRangeTakeTheTemplatesValue)
     }
 }
 
-// Read and saved as the program does, a Latin-1 comment costs nothing; a file
-// in UTF-16 gives the defaults and is kept as config.ini.unread, or stays
-// config.ini itself when that copy cannot be made.
+// What the folder holds beside config.ini: nothing, an older copy of another
+// unreadable file, or a folder in the way of the copy's temporary file.
+enum class Beside { nothing, olderCopy, blockedCopy };
+
+// Read and saved as the program does, a Latin-1 comment and the NUL bytes a
+// crash left at the end cost nothing; a file in UTF-16 gives the defaults and
+// is kept as config.ini.unread (beside an older copy, as config.ini.unread.2),
+// or stays config.ini itself when that copy cannot be made.
 TEST(ConfigReading, ReadsEveryLineThatReadsAndKeepsAFileThatDoesNot)
 {
     const std::string player = "[sound] \nmasterVolume  = 37 \n# r\xE9glages\n[renderer] \nwidth = 1400 \n";
     std::string utf16;
     for (const char c : player)
         utf16 += {c, '\0'};
-    for (const auto& [bytes, volume, width, isCopyBlocked] : std::vector<std::tuple<std::string, int, int, bool>>{
-             {player, 37, 1400, false}, {utf16, 80, 1280, false}, {utf16, 80, 1280, true}}) {
+    for (const auto& [bytes, volume, width, beside] : std::vector<std::tuple<std::string, int, int, Beside>>{
+             {player, 37, 1400, Beside::nothing}, {player + std::string(16, '\0'), 37, 1400, Beside::nothing},
+             {utf16, 80, 1280, Beside::nothing}, {utf16, 80, 1280, Beside::olderCopy}, {utf16, 80, 1280, Beside::blockedCopy}}) {
         Game& game = cleanGame();
         IniFolder ini(&bytes);
-        if (isCopyBlocked)
-            ini.folder.write("config.ini.unread/inside", "");
+        if (beside == Beside::olderCopy)
+            ini.folder.write("config.ini.unread", "older");
+        if (beside == Beside::blockedCopy)
+            ini.folder.write("config.ini.unread.tmp/inside", "");
         game.preferenceFolder = ini.folder.path();
         Ogre::ConfigFile file;
         ASSERT_TRUE(loadConfigResource(file));
@@ -124,9 +132,10 @@ TEST(ConfigReading, ReadsEveryLineThatReadsAndKeepsAFileThatDoesNot)
         applyWindowConfig(game, file);
         game.saveConfig();
         EXPECT_EQ(std::make_pair(game.masterVolume, game.width), std::make_pair(volume, width));
-        EXPECT_EQ(ini.folder.exists("config.ini.unread") && !isCopyBlocked ? ini.folder.read("config.ini.unread") : "",
-                  volume == 80 && !isCopyBlocked ? bytes : "");
-        EXPECT_EQ(ini.folder.read("config.ini") == bytes, isCopyBlocked);
+        const std::string copy = beside == Beside::olderCopy ? "config.ini.unread.2" : "config.ini.unread";
+        EXPECT_EQ(ini.folder.exists(copy) ? ini.folder.read(copy) : "", volume == 80 && beside != Beside::blockedCopy ? bytes : "");
+        EXPECT_EQ(beside == Beside::olderCopy ? ini.folder.read("config.ini.unread") : "older", "older");
+        EXPECT_EQ(ini.folder.read("config.ini") == bytes, beside == Beside::blockedCopy);
     }
 }
 

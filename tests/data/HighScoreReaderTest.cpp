@@ -126,12 +126,17 @@ TEST_F(HighScoreReader, WithoutTheFileNothingChangesAndNothingIsLogged)
     EXPECT_FALSE(log.containsPrefix("[ERROR]"));
 }
 
-TEST_F(HighScoreReader, TheCopyInMediaComesFirst)
+// The player's file in the preference folder wins over a copy in the game's
+// data or beside the program; without it, the copy in "Media" seeds the table.
+TEST_F(HighScoreReader, ThePlayersFileWinsAndACopyElsewhereOnlySeeds)
 {
     media.write("high.scores", "<SCORE name = \"MEDIA\" lastLevel=\"0\" score=\"1\" />\n");
-    read("<SCORE name = \"GAME\" lastLevel=\"0\" score=\"1\" />\n");
+    read("<SCORE name = \"PLAYER\" lastLevel=\"0\" score=\"1\" />\n");
     ASSERT_EQ(rows().size(), 1u);
     EXPECT_EQ(rows()[0].name, "MEDIA");
+    game.preferenceFolder = gamersc.path();
+    readHighScores(game);
+    EXPECT_EQ(rows()[0].name, "PLAYER");
 }
 
 TEST_F(HighScoreReader, WhatTheWriterWritesReadsBackTheSame)

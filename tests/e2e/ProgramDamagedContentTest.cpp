@@ -174,6 +174,12 @@ using Placing = void (*)(const std::string& path);
 void folderAt(const std::string& path) { boost::filesystem::create_directory(path); }
 void pipeAt(const std::string& path) { ::mkfifo(path.c_str(), 0600); }
 void endlessFileAt(const std::string& path) { boost::filesystem::create_symlink("/dev/zero", path); }
+// The first level held only loose in data/, and there a link to /dev/zero.
+void endlessLooseLevelAt(const std::string& path)
+{
+    ASSERT_EQ(std::system(("zip -qd '" + path.substr(0, path.rfind('/')) + "/game.tzn' Level01.level").c_str()), 0);
+    endlessFileAt(path);
+}
 
 // The text in UTF-16 with its byte order mark, as some editors save it.
 std::string inUtf16(const std::string& text)
@@ -213,7 +219,10 @@ struct DamagedFile {
     Placing placing = nullptr; // in place of the loose file, instead of its damage
 };
 
-const std::string notRegularDatabase = "[ERROR] controller database not read, not a regular file: ";
+const std::string notRegularFile = ": not a regular file, not read";
+const std::string notRegularDatabase = "/gamecontrollerdb.txt" + notRegularFile;
+const std::string settingsFile = "share/Zarnith/zarnith/config.ini";
+const std::string scoresFile = "share/Zarnith/zarnith/high.scores";
 
 const std::vector<DamagedFile>& damagedFiles()
 {
@@ -332,11 +341,15 @@ const std::vector<DamagedFile>& damagedFiles()
         {"controller database a folder", "gamecontrollerdb.txt", nothing, notRegularDatabase, "D3D9", "", true, "game/", folderAt},
         {"controller database a pipe", "gamecontrollerdb.txt", nothing, notRegularDatabase, "D3D11", "", true, "game/", pipeAt},
         {"controller database endless", "gamecontrollerdb.txt", nothing, notRegularDatabase, "D3D9", "", true, "game/", endlessFileAt},
-        {"settings of random bytes", "share/Zarnith/zarnith/config.ini", noise,
-         "[ERROR] settings file is not UTF-8 text, the template's values used: config.ini", "D3D9", "", true, ""},
-        {"settings in UTF-16", "share/Zarnith/zarnith/config.ini", inUtf16,
-         "[ERROR] settings file is not UTF-8 text, the template's values used: config.ini", "D3D9", "", true, ""},
-        {"high scores a folder", "share/Zarnith/zarnith/high.scores/scores", written("<PREFS lasName = \"OLD\" />\n"),
+        {"settings of random bytes", settingsFile, noise, "[ERROR] settings file is not UTF-8 text in ", "D3D9", "", true, ""},
+        {"settings in UTF-16", settingsFile, inUtf16, "[ERROR] settings file is not UTF-8 text in ", "D3D9", "", true, ""},
+        // Files that are no regular files, which would hold the start or fill the memory.
+        {"settings a pipe", settingsFile, nothing, "/config.ini" + notRegularFile, "D3D11", "", true, "", pipeAt},
+        {"settings endless", settingsFile, nothing, "/config.ini" + notRegularFile, "D3D9", "", true, "", endlessFileAt},
+        {"high scores a pipe", scoresFile, nothing, "/high.scores" + notRegularFile, "D3D9", "", true, "", pipeAt},
+        {"loose sound a pipe", "data/Sounds/SoundFX/item.wav", nothing, "/item.wav" + notRegularFile, "D3D9", "", true, "game/", pipeAt},
+        {"loose level endless", "data/Level01.level", nothing, "/Level01.level" + notRegularFile, "D3D11", "", true, "game/", endlessLooseLevelAt},
+        {"high scores a folder", scoresFile + "/scores", written("<PREFS lasName = \"OLD\" />\n"),
          "[ERROR] high-score file is not a file, no score can be kept: ", "D3D9", "", true, ""},
         {"level failing its check", gameArchive, levelRecordFlipped(16, 14), "[ERROR] archive member fails its check (CRC): Level01.level of ", "D3D9", ""},
         {"encrypted level", gameArchive, levelRecordFlipped(8, 6), "[ERROR] archive member encrypted, not readable: Level01.level of ", "D3D11", ""},
@@ -390,8 +403,9 @@ TEST_P(ProgramDamagedContent, TheFileIsNamedAndLevelOnePlaysOn)
     ProgramRun run;
     writeSettings(run, row.library);
     if (row.placing) {
-        boost::filesystem::remove(run.gameDir() + row.entry);
-        row.placing(run.gameDir() + row.entry);
+        const std::string path = run.folder().path() + row.looseFolder + row.entry;
+        boost::filesystem::remove(path);
+        row.placing(path);
     } else if (row.archive.empty())
         run.folder().write(row.looseFolder + row.entry, row.damage(run.folder().read(row.looseFolder + row.entry)));
     else

@@ -1,10 +1,12 @@
-// A terminal's Ctrl+C and the SIGTERM a desktop sends once when it logs out
-// quit the real program from every screen, as its quit entry does: the
-// settings are saved, "Quitting the game" is logged and the exit code is 0.
+// A terminal's Ctrl+C, the SIGTERM a desktop sends once when it logs out and
+// the hang-ups of a closed terminal quit the real program from every screen,
+// as its quit entry does: the settings are saved, "Quitting the game" is
+// logged and the exit code is 0.
 #include "support/ArchiveEdit.h"
 #include "support/ProgramPlayer.h"
 
 #include <csignal>
+#include <sys/stat.h>
 #include <functional>
 #include <string>
 #include <vector>
@@ -79,18 +81,26 @@ struct SignalCase {
     // program writes when it stops the work.
     std::vector<const char*> wholeWorkLines = {};
     const char* stoppedLine = nullptr;
+    // The signal comes from closing the terminal the program runs in.
+    bool isTerminalClosed = false;
 };
+
+void noPreparation(ProgramRun&) {}
+
+// A pipe without a writer as the player's high scores, whose open would never return.
+void pipeAsHighScores(ProgramRun& run) { ASSERT_EQ(mkfifo((run.preferenceDir() + "high.scores").c_str(), 0600), 0); }
 
 const std::vector<SignalCase>& signalCases()
 {
     static const std::vector<SignalCase> cases = {
         {"splash pictures", SIGINT, [](Player&) {}},
         {"start menu", SIGTERM, toStartMenu},
-        {"start menu, its terminal closed", SIGHUP, toStartMenu},
+        {"start menu, its terminal closed", SIGHUP, toStartMenu, noPreparation, {}, nullptr, true},
         {"play", SIGTERM, toPlay},
         {"pause menu", SIGTERM, toPauseMenu},
         {"long load of the game data", SIGTERM, toGameDataLoad, crowdGameData},
         {"long build of a level", SIGTERM, toLevelBuild, crowdLevel(5000), {"Scene: 5003 enemies", "playstate starting time"}},
+        {"start menu, the high scores a pipe", SIGTERM, toStartMenu, pipeAsHighScores},
         {"long read of a level", SIGTERM, toLevelBuild, crowdLevel(20000), {"Level object initialized"}, "stopped reading Level01.level"},
     };
     return cases;
@@ -107,13 +117,19 @@ TEST_P(ProgramSignals, FirstSignalQuitsAndSaves)
     ProgramRun run;
     writeSettings(run, "D3D9");
     signalCase.prepare(run);
+    run.isInTerminal = signalCase.isTerminalClosed;
     Player player(run);
     ASSERT_TRUE(player.start());
     signalCase.reach(player);
     if (HasFatalFailure())
         return;
-    ASSERT_EQ(kill(player.pid, signalCase.signalNumber), 0);
-    EXPECT_EQ(player.waitForEnd(), 0) << run.logText();
+    if (signalCase.isTerminalClosed) {
+        run.closeTerminal();
+        EXPECT_EQ(run.waitSending(player.pid, signalCase.signalNumber, 60), 0) << run.logText();
+    } else {
+        ASSERT_EQ(kill(player.pid, signalCase.signalNumber), 0);
+        EXPECT_EQ(player.waitForEnd(), 0) << run.logText();
+    }
     for (const char* line : signalCase.wholeWorkLines)
         EXPECT_EQ(run.logText().find(line), std::string::npos) << line << "\n" << run.logText();
     if (signalCase.stoppedLine) {

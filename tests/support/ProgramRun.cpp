@@ -44,6 +44,8 @@ ProgramRun::ProgramRun(const std::string& programFolder)
 
 ProgramRun::~ProgramRun()
 {
+    if (terminal >= 0)
+        ::close(terminal);
     if (running > 0 && ::kill(running, 0) == 0) {
         ::kill(running, SIGKILL);
         ::waitpid(running, nullptr, 0);
@@ -53,8 +55,17 @@ ProgramRun::~ProgramRun()
 pid_t ProgramRun::start()
 {
     const std::string program = gameDir() + "zarnith";
+    if (isInTerminal) {
+        terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0)
+            return -1;
+    }
+    const std::string terminalName = isInTerminal ? ptsname(terminal) : "";
     const pid_t pid = fork();
     if (pid == 0) {
+        // A session of its own, whose controlling terminal is the new one.
+        if (isInTerminal && (setsid() < 0 || open(terminalName.c_str(), O_RDWR) < 0))
+            _exit(127);
         // The program must not outlive a test that fails or is killed.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         // A hang-up reaches it as from a terminal, also when the tests run under nohup.
@@ -77,6 +88,23 @@ pid_t ProgramRun::start()
     }
     running = pid;
     return pid;
+}
+
+void ProgramRun::closeTerminal()
+{
+    ::close(terminal);
+    terminal = -1;
+}
+
+int ProgramRun::waitSending(pid_t pid, int signalNumber, int timeoutSeconds)
+{
+    for (int step = 0; step < timeoutSeconds * 200; ++step) {
+        if (exitCodes.count(pid) || reap(pid))
+            return exitCodes.at(pid);
+        ::kill(pid, signalNumber);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return -1;
 }
 
 bool ProgramRun::reap(pid_t pid)

@@ -36,8 +36,16 @@ public:
     // When set, the file of the temporary folder that receives the program's standard error.
     std::string errorFile;
 
+    // When set, the program is started in a pseudo-terminal of its own, as
+    // from a terminal window, which closeTerminal closes.
+    bool isInTerminal = false;
+
     // Starts one copy of the program from the working folder; returns its pid.
     pid_t start();
+    void closeTerminal();
+    // As wait, sending the signal every 5 ms until the end, as a closed
+    // terminal's hang-ups come from the shell and from the system.
+    int waitSending(pid_t pid, int signalNumber, int timeoutSeconds);
     // Waits for the process to end; returns its exit code, or -1 on timeout or signal.
     int wait(pid_t pid, int timeoutSeconds);
     // Waits until the log holds the line; false on timeout or when the program ended.
@@ -50,6 +58,7 @@ private:
     PrivateXServer xserver;
     TempFolder root;
     pid_t running = 0;
+    int terminal = -1; // the pseudo-terminal's controlling side
     std::map<pid_t, int> exitCodes;
 };
 

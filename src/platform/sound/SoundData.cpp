@@ -1,13 +1,12 @@
 #include "platform/sound/SoundData.h"
 
+#include "platform/ReadableFile.h"
+
 #include <OgreArchive.h>
 #include <OgreArchiveManager.h>
 #include <OgreDataStream.h>
 
 #include <algorithm>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -16,21 +15,16 @@ namespace {
 // Reads with pread, so several decoders can share one open file.
 class FileSoundData : public SoundData {
 public:
-    FileSoundData(int descriptor, std::int64_t length) : descriptor(descriptor), length(length) {}
-    ~FileSoundData() override { ::close(descriptor); }
-    FileSoundData(const FileSoundData&) = delete;
-    FileSoundData& operator=(const FileSoundData&) = delete;
+    explicit FileSoundData(std::unique_ptr<ReadableFile> file) : file(std::move(file)) {}
 
-    std::int64_t size() const override { return length; }
+    std::int64_t size() const override { return static_cast<std::int64_t>(file->size()); }
     std::size_t readAt(std::int64_t offset, void* into, std::size_t count) override
     {
-        const ssize_t read = ::pread(descriptor, into, count, offset);
-        return read > 0 ? static_cast<std::size_t>(read) : 0;
+        return offset < 0 ? 0 : file->readAt(static_cast<std::uint64_t>(offset), into, count);
     }
 
 private:
-    int descriptor;
-    std::int64_t length;
+    std::unique_ptr<ReadableFile> file;
 };
 
 class ArchiveSoundData : public SoundData {
@@ -49,15 +43,8 @@ private:
 
 std::unique_ptr<SoundData> openPlainFile(const std::string& path)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return nullptr;
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        return nullptr;
-    }
-    return std::make_unique<FileSoundData>(descriptor, status.st_size);
+    std::unique_ptr<ReadableFile> file = openReadableFile(path, maxSoundFileBytes);
+    return file ? std::make_unique<FileSoundData>(std::move(file)) : nullptr;
 }
 
 std::unique_ptr<SoundData> openArchiveFile(const std::string& path)
