@@ -238,6 +238,7 @@ void keepFreshPresses(Game& game, FrameInput& input)
     const bool isNewTaker = taker != screenControls.taker;
     screenControls.taker = taker;
     Game::HeldControls& over = screenControls.heldOver;
+    const Game::HeldControls before = over;
     const auto fresh = [&](bool held, bool& heldOver) {
         heldOver = held && (isNewTaker ? taker != controlsTakenByPlay : heldOver);
         return held && !heldOver;
@@ -248,10 +249,17 @@ void keepFreshPresses(Game& game, FrameInput& input)
     input.back = fresh(input.back, over.back) || (input.shootBack && !over.shoot[1]);
     if (!isNewTaker)
         return;
-    // The change of taker itself presses and lets go nothing.
-    game.lastHeld.shoot = game.shootHeld;
-    game.lastHeld.confirm = input.confirm;
-    game.lastHeld.back = input.back;
+    // A button held on across the change of taker is neither pressed nor let
+    // go by that change.
+    Game::HeldControls& last = game.lastHeld;
+    const auto isCarried = [&](std::size_t slot) { return before.shoot[slot] || over.shoot[slot]; };
+    for (std::size_t slot = 0; slot < game.shootHeld.size(); ++slot)
+        if (isCarried(slot))
+            last.shoot[slot] = game.shootHeld[slot];
+    if (before.confirm || over.confirm || isCarried(0))
+        last.confirm = input.confirm;
+    if (before.back || over.back || isCarried(1))
+        last.back = input.back;
 }
 
 bool isPressed(bool now, bool before) { return now && !before; }
