@@ -229,6 +229,22 @@ struct ScreenControls {
 };
 ScreenControls screenControls;
 
+// A button held on across a change of taker is neither pressed nor let go by
+// that change: its last value is taken as it reads now.
+void keepCarriedButtonsStill(Game& game, const FrameInput& input, const Game::HeldControls& before)
+{
+    const Game::HeldControls& over = screenControls.heldOver;
+    Game::HeldControls& last = game.lastHeld;
+    const auto isCarried = [&](std::size_t slot) { return before.shoot[slot] || over.shoot[slot]; };
+    for (std::size_t slot = 0; slot < game.shootHeld.size(); ++slot)
+        if (isCarried(slot))
+            last.shoot[slot] = game.shootHeld[slot];
+    if (before.confirm || over.confirm || isCarried(0))
+        last.confirm = input.confirm;
+    if (before.back || over.back || isCarried(1))
+        last.back = input.back;
+}
+
 // A screen that comes up over play takes only presses that begin while it
 // shows (fire is held nearly all the time in play): what is held as it comes
 // up reads as let go until it is. Play takes whatever is held.
@@ -247,19 +263,8 @@ void keepFreshPresses(Game& game, FrameInput& input)
         game.shootHeld[slot] = fresh(game.shootHeld[slot], over.shoot[slot]);
     input.confirm = fresh(input.confirm, over.confirm) || (input.shootConfirm && !over.shoot[0]);
     input.back = fresh(input.back, over.back) || (input.shootBack && !over.shoot[1]);
-    if (!isNewTaker)
-        return;
-    // A button held on across the change of taker is neither pressed nor let
-    // go by that change.
-    Game::HeldControls& last = game.lastHeld;
-    const auto isCarried = [&](std::size_t slot) { return before.shoot[slot] || over.shoot[slot]; };
-    for (std::size_t slot = 0; slot < game.shootHeld.size(); ++slot)
-        if (isCarried(slot))
-            last.shoot[slot] = game.shootHeld[slot];
-    if (before.confirm || over.confirm || isCarried(0))
-        last.confirm = input.confirm;
-    if (before.back || over.back || isCarried(1))
-        last.back = input.back;
+    if (isNewTaker)
+        keepCarriedButtonsStill(game, input, before);
 }
 
 bool isPressed(bool now, bool before) { return now && !before; }
