@@ -145,7 +145,8 @@ public:
     bool isPixelSize = false;
     bool isCustomPixel = false;
     // Placed in the window's own units, as the HUD's strip and bars are,
-    // rather than in the design's box (the letterbox factors left out).
+    // rather than in the design's box (the letterbox factors left out). The
+    // HUD's texts so placed are also sized to fit any window's shape.
     bool isPlacedInWindow = false;
     std::wstring longestLine;
     float longestLineLength = 0.0f;

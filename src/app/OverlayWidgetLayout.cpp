@@ -82,6 +82,25 @@ void placeText(Ogre::TextAreaOverlayElement& area, float charHeight, float top,
         area.setAlignment(alignment);
 }
 
+// The factor of a text's height. The HUD's texts, placed in the window, fit
+// it whatever its shape (textFit). Every other text keeps its height, and
+// grows by the view's relative shape over the text's aspect when that is
+// wider (a view of a tall layout).
+float charHeightFactor(const OverlayWidget& widget, const Ogre::Viewport* viewport)
+{
+    if (!viewport)
+        return 1.0f;
+    if (widget.isPlacedInWindow)
+        return viewport->getActualHeight() > 0 ? widget.textFit(static_cast<float>(viewport->getActualWidth()) /
+                                                                static_cast<float>(viewport->getActualHeight()))
+                                               : 1.0f;
+    if (widget.isWindowFrame || !(viewport->getHeight() > 0.0f))
+        return 1.0f;
+    const float shape = viewport->getWidth() / viewport->getHeight();
+    const float aspect = widget.textAspect();
+    return shape >= aspect ? shape / aspect : 1.0f;
+}
+
 } // namespace
 
 float OverlayWidget::textAspect() const
@@ -208,10 +227,7 @@ void OverlayWidget::updateCharHeight()
 {
     if (!textArea || text.empty())
         return;
-    float f = 1.0f;
-    const Ogre::Viewport* viewport = layoutViewport();
-    if (viewport && viewport->getActualHeight() > 0)
-        f = textFit(static_cast<float>(viewport->getActualWidth()) / static_cast<float>(viewport->getActualHeight()));
+    const float f = charHeightFactor(*this, layoutViewport());
     const float size = static_cast<float>(charHeight) * charHeightUnit * f;
     const float block = static_cast<float>(charHeight) * lineCount;
     float top = 0.0f;

@@ -26,16 +26,24 @@ int clampSize(long long size, int room)
     return static_cast<int>(std::clamp<long long>(size, 1, std::max(room, 1)));
 }
 
+// Whether a window of that size at that place lies within the desktop's room.
+bool fitsAt(long long position, long long size, int desktop)
+{
+    return position + size <= desktopShare * desktop;
+}
+
 void fitWindowed(WindowLayout& layout, int posX, int posY, int desktopWidth, int desktopHeight)
 {
-    // A stored position beyond the desktop would leave no room at all: centre as for (0, 0).
-    if (posX >= desktopWidth || posY >= desktopHeight)
-        posX = posY = 0;
     long long width = layout.width;
     long long height = layout.height;
-    if (posY + height > desktopShare * desktopHeight)
+    // A place kept from a larger desktop, or from a window moved partly off
+    // this one, would squeeze the window into what is left of the desktop
+    // beyond it: such a window is centred as on a first start, then fitted.
+    if (!fitsAt(posX, width, desktopWidth) || !fitsAt(posY, height, desktopHeight))
+        posX = posY = 0;
+    if (!fitsAt(posY, height, desktopHeight))
         height = static_cast<long long>((desktopHeight - posY) * desktopShare);
-    if (posX + width > desktopShare * desktopWidth)
+    if (!fitsAt(posX, width, desktopWidth))
         width = static_cast<long long>((desktopWidth - posX) * desktopShare);
     if (layout.isDesktopPortrait)
         width = static_cast<long long>(height * portraitAspect);

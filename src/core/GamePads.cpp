@@ -1,10 +1,14 @@
 // Game::pollGamepads: merges the game controller, the keyboard and, during
-// play, the mouse into the virtual controls of the Game, once per frame.
+// play, the mouse into the virtual controls of the Game, once per frame. A
+// screen over play takes only the presses that begin while it shows.
 #include "core/Game.h"
 
 #include "combat/Player.h"
+#include "core/GameMode.h"
 #include "core/VirtualControls.h"
 #include "play/Level.h"
+#include "play/playState.h"
+#include "play/playStateInputRules.h"
 
 #include <OISKeyboard.h>
 
@@ -29,8 +33,13 @@ constexpr float aimActiveAbove = 0.5f;
 // What this frame holds besides the Game's own members.
 struct FrameInput {
     DigitalDirections digital;
+    // Enter or the pad's A; the pad's B.
     bool confirm = false;
     bool back = false;
+    // The first two shoot buttons of the keyboard and the pad, which confirm
+    // and go back as well (the mouse's do not).
+    bool shootConfirm = false;
+    bool shootBack = false;
 };
 
 bool isButtonDown(SDL_GameController* pad, int button)
@@ -182,6 +191,82 @@ void applyMenuDirections(Game& game)
     game.rightHeld = held.right;
 }
 
+// The game modes whose screens come up over play and take the controls.
+bool isScreenMode(int mode)
+{
+    switch (mode) {
+    case gameModeGameOver:
+    case gameModeGameOverScores:
+    case gameModeHighScoreEntry:
+    case gameModeContinueOffer:
+    case gameModeLevelComplete:
+    case gameModeLevelScores:
+    case gameModeGameCompleted:
+    case gameModeGameScores:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What takes the controls: play, the pause menu, or the game mode of a
+// screen over play.
+constexpr int controlsTakenByPlay = -1;
+constexpr int controlsTakenByPauseMenu = -2;
+
+int controlsTaker(const Game& game)
+{
+    if (game.level && game.level->state && isPauseMenuOpen(game.level->state->pauseMenu))
+        return controlsTakenByPauseMenu;
+    return isScreenMode(game.gameMode) ? game.gameMode : controlsTakenByPlay;
+}
+
+// What the polls keep from frame to frame besides the Game's held values:
+// who took the controls, and the buttons held as that screen came up.
+struct ScreenControls {
+    int taker = controlsTakenByPlay;
+    Game::HeldControls heldOver;
+};
+ScreenControls screenControls;
+
+// A button held on across a change of taker is neither pressed nor let go by
+// that change: its last value is taken as it reads now.
+void keepCarriedButtonsStill(Game& game, const FrameInput& input, const Game::HeldControls& before)
+{
+    const Game::HeldControls& over = screenControls.heldOver;
+    Game::HeldControls& last = game.lastHeld;
+    const auto isCarried = [&](std::size_t slot) { return before.shoot[slot] || over.shoot[slot]; };
+    for (std::size_t slot = 0; slot < game.shootHeld.size(); ++slot)
+        if (isCarried(slot))
+            last.shoot[slot] = game.shootHeld[slot];
+    if (before.confirm || over.confirm || isCarried(0))
+        last.confirm = input.confirm;
+    if (before.back || over.back || isCarried(1))
+        last.back = input.back;
+}
+
+// A screen that comes up over play takes only presses that begin while it
+// shows (fire is held nearly all the time in play): what is held as it comes
+// up reads as let go until it is. Play takes whatever is held.
+void keepFreshPresses(Game& game, FrameInput& input)
+{
+    const int taker = controlsTaker(game);
+    const bool isNewTaker = taker != screenControls.taker;
+    screenControls.taker = taker;
+    Game::HeldControls& over = screenControls.heldOver;
+    const Game::HeldControls before = over;
+    const auto fresh = [&](bool held, bool& heldOver) {
+        heldOver = held && (isNewTaker ? taker != controlsTakenByPlay : heldOver);
+        return held && !heldOver;
+    };
+    for (std::size_t slot = 0; slot < game.shootHeld.size(); ++slot)
+        game.shootHeld[slot] = fresh(game.shootHeld[slot], over.shoot[slot]);
+    input.confirm = fresh(input.confirm, over.confirm) || (input.shootConfirm && !over.shoot[0]);
+    input.back = fresh(input.back, over.back) || (input.shootBack && !over.shoot[1]);
+    if (isNewTaker)
+        keepCarriedButtonsStill(game, input, before);
+}
+
 bool isPressed(bool now, bool before) { return now && !before; }
 bool isReleased(bool now, bool before) { return !now && before; }
 
@@ -228,10 +313,11 @@ void Game::pollGamepads()
         readPad(*this, gameController, input);
     if (keyboard)
         readKeyboard(*this, *keyboard, input);
-    input.confirm = input.confirm || shootHeld[0];
-    input.back = input.back || shootHeld[1];
+    input.shootConfirm = shootHeld[0];
+    input.shootBack = shootHeld[1];
     applyDigitalDirections(*this, input.digital);
     readPlay(*this);
+    keepFreshPresses(*this, input);
     applyMenuDirections(*this);
     findEdges(*this, input);
 }

@@ -64,6 +64,7 @@ void styleLine(OverlayWidget& widget, const Game& game, const HudLine& line)
     widget.colour = game.gameHUDFontColour;
     widget.horizontalAlignment = nonNegative(game.*line.justification);
     widget.verticalAlignment = lineVerticalAlignment;
+    widget.isPlacedInWindow = true;
 }
 
 void setElementCaption(const char* name, const std::string& text)

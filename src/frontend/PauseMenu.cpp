@@ -269,10 +269,9 @@ void PauseMenu::select(std::uint32_t index)
     highlightSelected();
 }
 
-bool PauseMenu::isConfirmHeld() const
-{
-    return game->shootHeld[0] || (game->keyboard && game->keyboard->isKeyDown(OIS::KC_RETURN));
-}
+// The confirm held in this frame's poll, which keeps it for the next
+// frame's press.
+bool PauseMenu::isConfirmHeld() const { return game->lastHeld.confirm; }
 
 void PauseMenu::validate()
 {

@@ -90,8 +90,13 @@ BarPlace placeBar(const Ogre::Vector2& position, const Ogre::Vector2& dimensions
                                    ? static_cast<float>(viewport->getActualWidth()) /
                                          static_cast<float>(viewport->getActualHeight())
                                    : 16.0f / 9.0f;
-    const float height = dimensions.x * textureAspect * screenAspect;
-    return {position.x - 0.5f, position.y - 0.5f - 0.5f * height, dimensions.x, height};
+    // The bar keeps its picture's shape and fits the window as the HUD's
+    // texts do: in a window wider than the design it is drawn as in the
+    // design's box of the window's height, keeping its share of that height.
+    const float fitted = std::min(screenAspect, Game::getSingletonPtr()->computeAspectRatio());
+    const float width = dimensions.x * fitted / screenAspect;
+    const float height = dimensions.x * textureAspect * fitted;
+    return {position.x - 0.5f, position.y - 0.5f - 0.5f * height, width, height};
 }
 
 // Before the first frame the bar hangs from its position.

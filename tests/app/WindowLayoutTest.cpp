@@ -33,12 +33,14 @@ TEST(WindowLayout, SmallSizesGrowToTheMinimumAndNegativePositionsBecome64)
     EXPECT_EQ(layout.createWidth, 1280);
 }
 
-TEST(WindowLayout, WindowedHeightShrinksToFitBelowItsPosition)
+// A place kept from a larger desktop: the window does not fit there, so it
+// is centred as on a first start, then fitted.
+TEST(WindowLayout, AWindowThatDoesNotFitWhereItWasIsCentredThenFitted)
 {
-    const WindowLayout layout = computeWindowLayout(windowed(1280, 1080, 10, 64), 1920, 1080);
-    EXPECT_EQ(layout.height, 965); // (1080 - 64) * 0.95 = 965.2
-    EXPECT_EQ(layout.width, 1280);
-    EXPECT_EQ(layout.createHeight, 965);
+    const WindowLayout layout = computeWindowLayout(windowed(1280, 720, 320, 180), 1024, 768);
+    EXPECT_TRUE(layout.centred);
+    EXPECT_EQ(layout.width, 972); // 1024 * 0.95 = 972.8
+    EXPECT_EQ(layout.createHeight, 720);
 }
 
 TEST(WindowLayout, WindowedAtOriginIsCentredAndFitsTheDesktop)
@@ -119,7 +121,7 @@ TEST(WindowLayout, EveryRequestGivesAWindowTheDesktopCanShow)
 TEST(WindowLayout, StartingAndQuittingManyTimesLeavesTheWindowWhereItWas)
 {
     const WindowBorders borders{20, 1};
-    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{300, 200}, {5, 0}, {1200, 500}}) {
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{300, 200}, {5, 0}, {500, 300}}) {
         WindowRequest request = windowed(1280, 720, x, y);
         for (int start = 0; start < 20; ++start) {
             const WindowLayout layout = computeWindowLayout(request, 1920, 1080);

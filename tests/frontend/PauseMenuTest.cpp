@@ -7,6 +7,7 @@
 #include "core/GameMode.h"
 #include "platform/SdlEvents.h"
 #include "platform/SdlKeyboard.h"
+#include "play/Level.h"
 #include "play/playState.h"
 #include "support/OgreTestRoot.h"
 
@@ -161,6 +162,30 @@ TEST_F(PauseMenuTest, HoldingAKeyMovesOneEntryEveryLockAndReturnConfirmsOnce)
     EXPECT_TRUE(menu.update(0.04)) << "closed once the fade is over";
     EXPECT_FALSE(menu.isShown);
     EXPECT_FALSE(menu.background.overlay->isVisible());
+}
+
+// Fire, or Return, held in play as Escape opens the menu chooses nothing.
+TEST_F(PauseMenuTest, AButtonHeldAsTheMenuOpensConfirmsNothingUntilPressedAgain)
+{
+    Level level;
+    level.state = &state;
+    state.pauseMenu = &menu;
+    game.level = &level;
+    game.gameMode = gameModePlaying;
+    game.shootButton[0] = OIS::KC_Z;
+    for (const SDL_Scancode held : {SDL_SCANCODE_Z, SDL_SCANCODE_RETURN}) {
+        keyboard.queueKey(sdlEvents::keyDown(held).key);
+        keyboard.capture();
+        game.pollGamepads(); // play's own look at the controls
+        state.keyReleased(OIS::KeyEvent(&keyboard, OIS::KC_ESCAPE, 0));
+        frames(5, held);
+        EXPECT_TRUE(menu.isOpen) << held;
+        frames(1, SDL_SCANCODE_LSHIFT);
+        frames(1, held);
+        EXPECT_FALSE(menu.isOpen || game.isPaused) << held;
+    }
+    game.shootButton[0] = 0;
+    game.level = nullptr;
 }
 
 } // namespace

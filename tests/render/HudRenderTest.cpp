@@ -94,8 +94,9 @@ struct WindowShape {
     int height;
 };
 
-// 16:9, a 1024 x 768 desktop's window, and the classic 4:3 sizes.
-const WindowShape windowShapes[] = {{1024, 576}, {972, 720}, {800, 600}, {640, 480}};
+// 16:9, a 1024 x 768 desktop's window, the classic 4:3 sizes, 21:9 and wider.
+const WindowShape windowShapes[] = {{1024, 576}, {972, 720}, {800, 600}, {640, 480},
+                                    {1920, 810}, {1920, 700}, {1920, 600}};
 
 class HudInPlay : public ::testing::TestWithParam<WindowShape> {
 protected:

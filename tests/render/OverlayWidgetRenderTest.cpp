@@ -178,19 +178,17 @@ TEST_F(OverlayWidgetRender, TextTakesItsFontHeightAndPremultipliedBlending)
     widget.create();
     widget.setupAnimation();
     EXPECT_EQ(widget.textArea->getFont()->getName(), "verdana");
-    // The 16:9 layout across this square view: the text shrinks with the
-    // view's width, as the layout's places do.
-    EXPECT_EQ(widget.textArea->getParameter("char_height"), "0.045");
-    EXPECT_FLOAT_EQ(widget.textArea->getTop(), -2.0f * 32.0f * 0.00125f * 0.5625f);
+    EXPECT_EQ(widget.textArea->getParameter("char_height"), "0.08");
+    EXPECT_FLOAT_EQ(widget.textArea->getTop(), -2.0f * 32.0f * 0.00125f);
     const Ogre::Pass* pass = passAt(widget.textArea->getMaterial(), 0, 0);
     ASSERT_NE(pass, nullptr);
     EXPECT_EQ(pass->getSourceBlendFactor(), Ogre::SBF_ONE);
     EXPECT_EQ(pass->getDestBlendFactor(), Ogre::SBF_ONE_MINUS_SOURCE_ALPHA);
 
-    // A tall 3:4 layout fits this square view's height: the text keeps its own.
+    // A tall 3:4 layout on this square view: the text grows with the view.
     game.screenRatio = 3;
     widget.updateCharHeight();
-    EXPECT_EQ(widget.textArea->getParameter("char_height"), "0.08");
+    EXPECT_EQ(widget.textArea->getParameter("char_height"), "0.106667");
 }
 
 TEST_F(OverlayWidgetRender, TheScenesFogLeavesTextsAlone)
