@@ -389,12 +389,14 @@ const std::vector<DamagedFile>& damagedFiles()
          "anim_texture of 0 frames, not 1 to 10000, left out", "D3D11", libraryArchive},
         {"screen effects of 65536 pixels", "zarnithPostFX.compositor", everywhere("target_width target_height", "65536 65536"),
          "[ERROR] script zarnithPostFX.compositor not fully read: ScriptCompiler - invalid parameters in "
-         "zarnithPostFX.compositor(6): compositor PostFX left out, its texture scene of 65536 x 65536 pixels", "D3D9",
+         "zarnithPostFX.compositor(6): compositor PostFX left out, its texture scene of 65536 x 65536 pixels", "D3D11",
          libraryArchive},
-        {"screen effects scaled by NaN", "zarnithPostFX.compositor",
-         everywhere("target_width target_height", "target_width_scaled nan target_height"),
+        // The test's own X server has a desktop of 1920 x 1080.
+        {"screen effects scaled 40 times", "zarnithPostFX.compositor",
+         everywhere("target_width target_height", "target_width_scaled 40 target_height"),
          "[ERROR] script zarnithPostFX.compositor not fully read: ScriptCompiler - invalid parameters in "
-         "zarnithPostFX.compositor(6): compositor PostFX left out, its texture scene of nan x ", "D3D11", libraryArchive},
+         "zarnithPostFX.compositor(6): compositor PostFX left out, its texture scene of 76800 x 1080 pixels", "D3D9",
+         libraryArchive},
         {"ship gun in another letter case", "gamebox.players", replaced(R"(<name Name="Gun_Single")", R"(<name Name="gun_single")"),
          "[ERROR] can't find weapon: gun_single, named by ship PlayerDefault01 of gamebox.players"},
     };
