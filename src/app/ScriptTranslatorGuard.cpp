@@ -1,5 +1,6 @@
 #include "app/ScriptTranslatorGuard.h"
 
+#include "app/EngineObjectMending.h"
 #include "app/ProgramlessPasses.h"
 #include "app/ScriptErrorLines.h"
 #include "app/ScriptMending.h"
@@ -49,12 +50,15 @@ public:
     {
         try {
             auto* object = dynamic_cast<Ogre::ObjectAbstractNode*>(node.get());
-            if (object)
+            if (object) {
                 mendScriptObject(compiler, *object);
+                mendTextureUnitObject(compiler, *object);
+            }
             inner.translate(compiler, node);
             if (object) {
                 checkProgramsOfObject(*object);
                 dropShadowLoops(compiler, *object);
+                checkBuiltEngineObject(compiler, *object);
             }
         } catch (const Ogre::Exception& e) {
             compiler->addError(Ogre::ScriptCompiler::CE_INVALIDPARAMETERS, node->file,

@@ -5,6 +5,8 @@
 
 #include <OgreConfigFile.h>
 
+#include <optional>
+
 namespace {
 
 // Where a key's value comes from, first to last.
@@ -32,31 +34,40 @@ bool readFromConfig(const char* section, const SettingKey& key, const Ogre::Conf
     return read == SettingRead::value;
 }
 
-void applyKey(const char* section, const SettingKey& key, const KeySources& sources, Game& game,
+void applyKey(const char* section, const SettingKey& key, KeyUse use, const KeySources& sources, Game& game,
               WindowPosition& position)
 {
     if (!key.read)
         return;
-    if (key.use == KeyUse::startsAtDefault) {
+    if (use == KeyUse::startsAtDefault) {
         key.read(game, position, key.defaultText);
         return;
     }
     if (readFromConfig(section, key, sources.file, game, position)
         || readFrom(sources.gameTemplate, section, key, game, position))
         return;
-    if (key.use != KeyUse::ifPresent)
+    if (use != KeyUse::ifPresent)
         key.read(game, position, key.defaultText);
 }
 
+// `use` in place of each key's own, when given.
 template <typename Wanted>
-WindowPosition applyKeys(Game& game, const KeySources& sources, Wanted wanted)
+WindowPosition applyKeys(Game& game, const KeySources& sources, Wanted wanted, std::optional<KeyUse> use = {})
 {
     WindowPosition position;
     for (const SettingSection& section : settingSections())
         for (const SettingKey& key : section.keys)
             if (wanted(section, key))
-                applyKey(section.name, key, sources, game, position);
+                applyKey(section.name, key, use.value_or(key.use), sources, game, position);
     return position;
+}
+
+// The key of that name in that section.
+auto oneKey(const std::string& section, const std::string& name)
+{
+    return [section, name](const SettingSection& candidate, const SettingKey& key) {
+        return candidate.name == section && key.name == name;
+    };
 }
 
 // A folder that came with the template or from elsewhere wins over the one
@@ -96,9 +107,13 @@ WindowPosition applyWindowConfig(Game& game, const Ogre::ConfigFile& file, const
 void applySetting(Game& game, const std::string& section, const std::string& name, const Ogre::ConfigFile& file,
                   const Ogre::ConfigFile* gameTemplate)
 {
-    applyKeys(game, {file, gameTemplate}, [&](const SettingSection& candidate, const SettingKey& key) {
-        return candidate.name == section && key.name == name;
-    });
+    applyKeys(game, {file, gameTemplate}, oneKey(section, name));
+}
+
+void reapplySetting(Game& game, const std::string& section, const std::string& name, const Ogre::ConfigFile& file,
+                    const Ogre::ConfigFile* gameTemplate)
+{
+    applyKeys(game, {file, gameTemplate}, oneKey(section, name), KeyUse::ifPresent);
 }
 
 void applySettingDefaults(Game& game)

@@ -26,6 +26,11 @@ WindowPosition applyWindowConfig(Game& game, const Ogre::ConfigFile& file,
 void applySetting(Game& game, const std::string& section, const std::string& name, const Ogre::ConfigFile& file,
                   const Ogre::ConfigFile* gameTemplate = nullptr);
 
+// One key read once more: a value of its kind is taken, one out of its range
+// gives the template's, and a text without one keeps the member's value.
+void reapplySetting(Game& game, const std::string& section, const std::string& name, const Ogre::ConfigFile& file,
+                    const Ogre::ConfigFile* gameTemplate = nullptr);
+
 // The game's defaults of every key the table keeps in the Game.
 void applySettingDefaults(Game& game);
 

@@ -3,7 +3,6 @@
 #include "app/Log.h"
 #include "core/ConfigReading.h"
 #include "core/ConfigResource.h"
-#include "core/SettingValues.h"
 #include "frontend/GameHUD.h"
 #include "platform/Locale.h"
 
@@ -15,9 +14,6 @@
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayManager.h>
 #include <Overlay/OgreOverlaySystem.h>
-
-#include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -62,17 +58,6 @@ Ogre::Overlay* fetchHiddenBlackOverlay()
     return black;
 }
 
-// The whole part of a stored decimal volume; a text that is no number keeps
-// the current volume.
-int wholeVolume(const std::string& text, int current)
-{
-    float value = 0.0f;
-    if (parseSetting(text, value) != SettingRead::value)
-        return current;
-    return static_cast<int>(std::clamp<double>(value, std::numeric_limits<int>::min(),
-                                               std::numeric_limits<int>::max()));
-}
-
 } // namespace
 
 void Game::init()
@@ -94,6 +79,9 @@ void Game::loadSoundSettings()
     Ogre::ConfigFile config;
     if (!loadConfigResource(config))
         return;
-    musicVolume = wholeVolume(config.getSetting("musicVolume", "sound"), musicVolume);
-    sfxVolume = wholeVolume(config.getSetting("sfxVolume", "sound"), sfxVolume);
+    // Read as every start reads them, within the same bounds.
+    Ogre::ConfigFile gameTemplate;
+    const Ogre::ConfigFile* defaults = loadSettingsTemplate(gameTemplate, programFolder) ? &gameTemplate : nullptr;
+    reapplySetting(*this, "sound", "musicVolume", config, defaults);
+    reapplySetting(*this, "sound", "sfxVolume", config, defaults);
 }

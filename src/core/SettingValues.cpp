@@ -82,9 +82,14 @@ SettingRead parseSetting(const std::string& text, int& value)
     return parseSetting(text, value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
+SettingRead parseSetting(const std::string& text, unsigned& value, unsigned lowest, unsigned highest)
+{
+    return parsedWhole(text, value, lowest, highest);
+}
+
 SettingRead parseSetting(const std::string& text, unsigned& value)
 {
-    return parsedWhole(text, value, 0, std::numeric_limits<unsigned>::max());
+    return parseSetting(text, value, 0, std::numeric_limits<unsigned>::max());
 }
 
 SettingRead parseSetting(const std::string& text, bool& value) { return parsedInto(text, value); }

@@ -33,3 +33,4 @@ SettingRead parseSetting(const std::string& text, float& value);
 SettingRead parseSetting(const std::string& text, std::string& value);
 // A whole number from `lowest` to `highest`.
 SettingRead parseSetting(const std::string& text, int& value, int lowest, int highest);
+SettingRead parseSetting(const std::string& text, unsigned& value, unsigned lowest, unsigned highest);

@@ -8,6 +8,7 @@
 #include "core/SettingValues.h"
 
 #include <cstddef>
+#include <limits>
 
 const char* const tutorialsSection = "tutorials";
 
@@ -67,6 +68,20 @@ template <auto Member>
 SettingKey member(const char* name, LineForm form, KeyUse use, const char* defaultText)
 {
     return {name, form, use, defaultText, writeMember<Member>, readMember<Member>};
+}
+
+// A value the engine takes only from `Lowest` to `Highest`: beyond them it
+// is out of range, as a number the member cannot hold is.
+template <auto Member, auto Lowest, auto Highest>
+SettingRead readWithin(Game& game, Position&, const std::string& text)
+{
+    return parseSetting(text, game.*Member, Lowest, Highest);
+}
+
+template <auto Member, auto Lowest, auto Highest>
+SettingKey within(const char* name, LineForm form, const char* defaultText)
+{
+    return {name, form, KeyUse::always, defaultText, writeMember<Member>, readWithin<Member, Lowest, Highest>};
 }
 
 template <auto Member, std::size_t Index>
@@ -144,13 +159,27 @@ SettingRead readScaleSnap(Game& game, Position& position, const std::string& tex
     return read;
 }
 
+// The bounds of the values that reach the engine. A shadow texture of
+// 16384 pixels a side takes 1.7 GB and stalls the picture, and 65536 does
+// not fit the engine's size at all; twice the side of the video menu's
+// larger choice (2048) is as sharp as a shadow gets here.
+constexpr unsigned smallestShadowTexture = 1;
+constexpr unsigned largestShadowTexture = 4096;
+// Frames the GPU may run behind, each held by a query made at start-up; a
+// driver queues a few at most.
+constexpr int mostQueuedFrames = 8;
+// Volumes are percent of the sound's own level: beyond 100 every sound clips.
+constexpr int silentVolume = 0;
+constexpr int fullVolume = 100;
+
 std::vector<SettingKey> rendererKeys()
 {
     using L = LineForm;
     using U = KeyUse;
     return {
         {"vsync", L::plain, U::always, "true", writeGlobal<&vsync>, readGlobal<&vsync>},
-        member<&Game::GpuFlush>("GpuFlush", L::plain, U::always, "0"),
+        // Below 1 the flush stays off.
+        within<&Game::GpuFlush, std::numeric_limits<int>::min(), mostQueuedFrames>("GpuFlush", L::plain, "0"),
         {"FSAA", L::plain, U::always, "0", writeGlobal<&FSAA>, readFsaa},
         {"library", L::plain, U::always, "D3D9",
          [](const Game& game, const Position&) { return libraryText(game.library); }, readLibrary},
@@ -161,7 +190,7 @@ std::vector<SettingKey> rendererKeys()
         coordinate<&Position::x>("posX"),
         coordinate<&Position::y>("posY"),
         member<&Game::fullscreen>("fullscreen", L::plain, U::window, "0"),
-        member<&Game::shadowTextureRes>("shadowTextureRes", L::plain, U::always, "512"),
+        within<&Game::shadowTextureRes, smallestShadowTexture, largestShadowTexture>("shadowTextureRes", L::plain, "512"),
         member<&Game::postFX>("postFX", L::plain, U::always, "true"),
         member<&Game::IsPostFXOutline>("IsPostFXOutline", L::plain, U::ifPresent, "true"),
         member<&Game::isAlwaysRender>("isAlwaysRender", L::plain, U::always, "false"),
@@ -202,9 +231,9 @@ std::vector<SettingKey> soundKeys()
     return {
         {"IsSoundMuted", L::wide, U::always, "false",
          [](const Game& game, const Position&) { return settingText(!game.isSoundOn); }, readSoundMuted},
-        member<&Game::masterVolume>("masterVolume", L::wide, U::always, "80"),
-        member<&Game::musicVolume>("musicVolume", L::wide, U::always, "60"),
-        member<&Game::sfxVolume>("sfxVolume", L::wide, U::always, "40"),
+        within<&Game::masterVolume, silentVolume, fullVolume>("masterVolume", L::wide, "80"),
+        within<&Game::musicVolume, silentVolume, fullVolume>("musicVolume", L::wide, "60"),
+        within<&Game::sfxVolume, silentVolume, fullVolume>("sfxVolume", L::wide, "40"),
     };
 }
 

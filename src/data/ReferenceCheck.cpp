@@ -11,6 +11,7 @@
 #include "core/effects/ExplosionElement.h"
 #include "data/GameFileReader.h"
 #include "data/LibraryFile.h"
+#include "platform/UntilQuit.h"
 #include "world/Item.h"
 #include "world/Trigger.h"
 #include "world/Waypoint.h"
@@ -130,12 +131,12 @@ void checkLibraryReferences(const Game& game)
 
 void checkLevelWaveReferences(const Game& game, const std::vector<Wave*>& waves, const std::string& levelFile)
 {
-    for (const Wave* wave : waves)
+    for (const Wave* wave : platform::untilQuit(waves))
         checkWave(game, *wave, levelFile);
 }
 
 void checkLevelTriggerReferences(const std::vector<Trigger*>& triggers, const std::string& levelFile)
 {
-    for (const Trigger* trigger : triggers)
+    for (const Trigger* trigger : platform::untilQuit(triggers))
         checkSoundName(trigger->soundName, namedBy("trigger " + trigger->name, levelFile));
 }

@@ -15,6 +15,7 @@
 #include "frontend/GameEndScreen.h"
 #include "frontend/GameHUD.h"
 #include "frontend/ScoreMenu.h"
+#include "platform/UntilQuit.h"
 #include "play/playState.h"
 #include "world/GameCamera.h"
 #include "world/Item.h"
@@ -106,20 +107,20 @@ void buildTrigger(Trigger& trigger)
 void Level::build()
 {
     Game& game = *Game::getSingletonPtr();
-    for (background* scenery : backgrounds)
+    for (background* scenery : platform::untilQuit(backgrounds))
         if (scenery)
             scenery->create();
     clearMarks(game.backgroundLibrary);
 
     if (state)
-        for (Item* item : state->items)
+        for (Item* item : platform::untilQuit(state->items))
             if (item)
                 item->refreshMesh();
     clearMarks(game.itemLibrary);
 
     buildPlayer(game, game.player);
     clearMarks(game.playerLibrary);
-    for (Wave* wave : waves)
+    for (Wave* wave : platform::untilQuit(waves))
         if (wave)
             buildWave(game, *wave, isSpriteLighting);
     clearMarks(game.waveLibrary);
@@ -127,13 +128,13 @@ void Level::build()
 
     // Placed effects have no change marks: their particles are remade only on a full rebuild.
     if (game.isRebuildAll && placedEffects)
-        for (sfx* effect : *placedEffects)
+        for (sfx* effect : platform::untilQuit(*placedEffects))
             if (effect && effect->isParticles) {
                 effect->destroyVisuals();
                 effect->createParticleSystem();
             }
     if (state)
-        for (Trigger* trigger : state->triggers)
+        for (Trigger* trigger : platform::untilQuit(state->triggers))
             if (trigger)
                 buildTrigger(*trigger);
 

@@ -7,6 +7,7 @@
 #include "combat/Player.h"
 #include "combat/Wave.h"
 #include "core/Game.h"
+#include "platform/UntilQuit.h"
 #include "play/playState.h"
 #include "world/Item.h"
 #include "world/background.h"
@@ -27,11 +28,11 @@ bool hasOutlinedMember(const Wave& wave)
 
 void Level::assignRenderQueues()
 {
-    for (background* placed : backgrounds)
+    for (background* placed : platform::untilQuit(backgrounds))
         if (placed)
             placed->setLayerAndPriority(static_cast<std::uint8_t>(getLayerIndex(placed->layerId)), placed->priority);
     topWaveLayerIndex = 0;
-    for (Wave* wave : waves) {
+    for (Wave* wave : platform::untilQuit(waves)) {
         if (!wave)
             continue;
         const std::uint16_t index = getLayerIndex(wave->layerId);
@@ -40,7 +41,7 @@ void Level::assignRenderQueues()
             topWaveLayerIndex = std::max(topWaveLayerIndex, index);
     }
     if (state)
-        for (Item* item : state->items)
+        for (Item* item : platform::untilQuit(state->items))
             if (item)
                 item->setLayerAndPriority(static_cast<std::uint8_t>(getLayerIndex(item->layerId)), item->priority);
     Player* player = Game::getSingletonPtr()->player;

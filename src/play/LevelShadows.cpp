@@ -7,6 +7,7 @@
 #include "combat/Wave.h"
 #include "core/Game.h"
 #include "core/materials/MeshMaterials.h"
+#include "platform/UntilQuit.h"
 #include "play/playState.h"
 #include "world/GameCamera.h"
 #include "world/Item.h"
@@ -44,13 +45,13 @@ void Level::setShadows(bool on)
 
 void Level::updateShadowFlags()
 {
-    for (background* placed : backgrounds)
+    for (background* placed : platform::untilQuit(backgrounds))
         applyShadowFlag(placed, isSpriteLighting);
     if (state)
-        for (Item* item : state->items)
+        for (Item* item : platform::untilQuit(state->items))
             applyShadowFlag(item, isSpriteLighting);
     applyShadowFlag(Game::getSingletonPtr()->player, isSpriteLighting);
-    for (Wave* wave : waves)
+    for (Wave* wave : platform::untilQuit(waves))
         if (wave && !wave->members.empty())
             applyShadowFlag(wave->members.front(), isSpriteLighting);
 }

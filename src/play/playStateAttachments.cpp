@@ -6,6 +6,7 @@
 #include "app/Log.h"
 #include "combat/Enemy.h"
 #include "combat/Spawner.h"
+#include "platform/UntilQuit.h"
 #include "play/EntityNames.h"
 #include "world/sfx.h"
 
@@ -130,14 +131,14 @@ void attachEffect(sfx& effect, const std::vector<Wave*>& waves)
 void playState::attachEntities()
 {
     logLine("Init Attached entities");
-    for (Wave* wave : waves) {
+    for (Wave* wave : platform::untilQuit(waves)) {
         if (!wave)
             continue;
         resolveChildren(*wave, waves, wavePrefix);
         resolveChildren(*wave, sfxList, effectPrefix);
         attachWave(*wave, waves);
     }
-    for (sfx* effect : sfxList)
+    for (sfx* effect : platform::untilQuit(sfxList))
         if (effect)
             attachEffect(*effect, waves);
 }

@@ -7,8 +7,8 @@
 #include "combat/Spawner.h"
 #include "combat/Wave.h"
 #include "core/Game.h"
+#include "platform/UntilQuit.h"
 #include "play/Level.h"
-#include "platform/TerminationSignals.h"
 #include "world/sfx.h"
 
 namespace {
@@ -37,9 +37,8 @@ void buildWave(Wave& wave)
 
 void playState::buildEnemyVisuals()
 {
-    // A quit signal ends the build: the program is closing.
-    for (Wave* wave : waves)
-        if (wave && !platform::terminationRequested())
+    for (Wave* wave : platform::untilQuit(waves))
+        if (wave)
             buildWave(*wave);
     pumpWindowsMessages();
 }

@@ -21,10 +21,11 @@
 #include "frontend/HighScoreMenu.h"
 #include "frontend/PauseMenu.h"
 #include "frontend/ScoreMenu.h"
-#include "play/Level.h"
 #include "platform/Random.h"
-#include "platform/TerminationSignals.h"
 #include "platform/SdlKeyboard.h"
+#include "platform/TerminationSignals.h"
+#include "platform/UntilQuit.h"
+#include "play/Level.h"
 #include "world/GameCamera.h"
 #include "world/sfxManager.h"
 
@@ -185,7 +186,7 @@ void playState::createShipAndMenus(const LevelFile& file)
 
 void playState::buildLevel()
 {
-    for (const auto& entry : game->bulletLibrary)
+    for (const auto& entry : platform::untilQuit(game->bulletLibrary))
         if (entry.second)
             createBulletMaterials(entry.second->meshName);
     level->assignRenderQueues();

@@ -10,6 +10,7 @@
 #include "combat/Player.h"
 #include "core/Game.h"
 #include "core/NextLevelName.h"
+#include "platform/UntilQuit.h"
 #include "play/EntityNames.h"
 #include "world/Trigger.h"
 #include "world/TriggerKinds.h"
@@ -128,10 +129,10 @@ void checkNextLevel(Trigger& trigger, const std::vector<gameFileEntry*>& levels,
 
 void playState::linkEntities(const std::string& levelFile)
 {
-    for (Trigger* trigger : triggers)
+    for (Trigger* trigger : platform::untilQuit(triggers))
         if (trigger)
             handOverTriggerLinks(*trigger, triggers);
-    for (Trigger* trigger : triggers) {
+    for (Trigger* trigger : platform::untilQuit(triggers)) {
         if (!trigger)
             continue;
         resolveLinks(*this, *trigger, true, levelFile);

@@ -10,6 +10,7 @@
 #include "core/materials/MaterialTextures.h"
 #include "data/LevelPreReads.h"
 #include "platform/TerminationSignals.h"
+#include "platform/UntilQuit.h"
 
 #include <OgreFont.h>
 #include <OgreFontManager.h>
@@ -176,7 +177,7 @@ void playState::preloadOverlays(const LevelFile& file)
         std::map<std::string, bool> names;
         collectMaterialTextures(names);
         collectParticleTextures(names);
-        for (const auto& entry : names)
+        for (const auto& entry : platform::untilQuit(names))
             if (loadTexture(entry.first))
                 panel.add(entry.first);
         panel.draw();

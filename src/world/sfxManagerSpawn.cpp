@@ -3,6 +3,7 @@
 #include "world/sfxManager.h"
 
 #include "app/AudioService.h"
+#include "platform/UntilQuit.h"
 #include "world/FiniteVector.h"
 #include "world/RenderQueueGroups.h"
 
@@ -135,7 +136,7 @@ void sfxManager::preloadSounds()
 {
     if (!explosions)
         return;
-    for (const auto& explosion : *explosions)
+    for (const auto& explosion : platform::untilQuit(*explosions))
         for (const ExplosionElement* element : explosion.second.second)
             if (!element->soundName.empty())
                 loadSound(element->soundName, true, false, false, false);

@@ -39,6 +39,15 @@ Game& gameReadFrom(const std::string& text)
     return game;
 }
 
+std::string sectionHolding(const std::string& key)
+{
+    for (const SettingSection& section : settingSections())
+        for (const SettingKey& candidate : section.keys)
+            if (key == candidate.name)
+                return section.name;
+    return {};
+}
+
 std::string sampleTemplate()
 {
     std::ifstream in(std::string(ZARNITH_GAME_DIR) + "/data/config.ini_", std::ios::binary);
@@ -92,11 +101,16 @@ TEST(ConfigReading, NumbersOutOfAKeysRangeTakeTheTemplatesValue)
              {"gridSize", "99999999999999999999", "4"}, {"gridSize", "-2147483649", "4"}, {"gridSize", "-1", "4"},
              {"gridSize", "1000000", "1000000"}, {"scaleSnapSize", "2147483648", "5"},
              {"snap3DSize", "-999999999999", "6"}, {"snap3DSize", "16777217", "6"},
-             {"maxSpritesPriorities", "-1", "7"}, {"gridAngle", "2147483648", "15"}}) {
+             {"maxSpritesPriorities", "-1", "7"}, {"gridAngle", "2147483648", "15"},
+             // Values the engine cannot take: the template lacks them here.
+             {"shadowTextureRes", "65536", "512"}, {"shadowTextureRes", "0", "512"},
+             {"shadowTextureRes", "4096", "4096"}, {"GpuFlush", "2000000000", "0"}, {"GpuFlush", "-5", "-5"},
+             {"masterVolume", "1000000", "80"}, {"sfxVolume", "-1", "40"}}) {
         Game& game = cleanGame();
         LogCapture log;
-        applyConfig(game, settingsFile("[prefs] \n" + key + " = " + text + " \n"), &gameTemplate);
-        EXPECT_EQ(settingsFile(configFileText(game, 0, 0)).getSetting(key, "prefs"), written) << key << " = " << text;
+        const std::string section = sectionHolding(key);
+        applyConfig(game, settingsFile("[" + section + "] \n" + key + " = " + text + " \n"), &gameTemplate);
+        EXPECT_EQ(settingsFile(configFileText(game, 0, 0)).getSetting(key, section), written) << key << " = " << text;
         const std::string line = "[ERROR] config.ini: " + key + " out of range, the template's value used: \"" + text + "\"";
         EXPECT_EQ(log.lines.size() == 2 && log.contains(line), written != text) << testing::PrintToString(log.lines);
     }

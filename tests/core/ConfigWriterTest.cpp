@@ -117,7 +117,7 @@ TEST(ConfigWriter, EveryValueWrittenReadsBackUnchanged)
     game.scaleSnapSize = 16777216.0f;
     game.width = 2147483647;
     game.height = 5;
-    game.shadowTextureRes = 4294967295u;
+    game.shadowTextureRes = 4096; // the largest the engine takes
     game.deadzone = -2147483647 - 1;
     FSAA = 0; // no render system here to allow more
     const std::string first = configFileText(game, -300, 99999);

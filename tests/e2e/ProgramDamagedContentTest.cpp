@@ -34,6 +34,12 @@ Damage replaced(const std::string& pattern, const std::string& with)
     return [=](const std::string& text) { return std::regex_replace(text, std::regex(pattern), with, std::regex_constants::format_first_only); };
 }
 
+// Every occurrence of the text replaced.
+Damage everywhere(const std::string& text, const std::string& with)
+{
+    return [=](const std::string& file) { return std::regex_replace(file, std::regex(text), with); };
+}
+
 // The ship's and the first enemy's position elements of the sample's first level.
 const std::string shipPosition = R"(<position pos="0 -76 18" sca="1 1 1")";
 const std::string enemyPosition = R"(<position pos="0 0 -60" sca="1 1 1")";
@@ -386,6 +392,26 @@ const std::vector<DamagedFile>& damagedFiles()
         {"menu entry opening its own screen", "gamebox.startMenu",
          replaced(R"(fonctionName="OPTIONS")", R"(fonctionName="STARTMENU")"),
          "[ERROR] gamebox.startMenu: BUTTON OPTIONS of STARTMENU opens its own screen"},
+        // Values the engine takes as the script is read but throws on once
+        // they are used: the engine's flame, the title picture, the screen effects.
+        {"engine flame of a missing colour picture", "zarnithEffects.particle",
+         replaced(R"(particle_system engineFlame\s*\{)", "$&\n affector ColourImage\n {\n  image missingColours.png\n }"),
+         "[ERROR] script zarnithEffects.particle not fully read: ScriptCompiler - invalid parameters in "
+         "zarnithEffects.particle(401): ColourImage picture missingColours.png can't be read, notFound.jpg shown instead: ",
+         "D3D9", libraryArchive},
+        {"title animated in no frames", "Skyward.material", replaced("texture splashSkyward.png", "anim_texture splashSkyward.png 0 1"),
+         "[ERROR] script Skyward.material not fully read: ScriptCompiler - invalid parameters in Skyward.material(103): "
+         "anim_texture of 0 frames, not 1 to 10000, left out", "D3D11", libraryArchive},
+        {"screen effects of 65536 pixels", "zarnithPostFX.compositor", everywhere("target_width target_height", "65536 65536"),
+         "[ERROR] script zarnithPostFX.compositor not fully read: ScriptCompiler - invalid parameters in "
+         "zarnithPostFX.compositor(6): compositor PostFX left out, its texture scene of 65536 x 65536 pixels", "D3D11",
+         libraryArchive},
+        // The test's own X server has a desktop of 1920 x 1080.
+        {"screen effects scaled 40 times", "zarnithPostFX.compositor",
+         everywhere("target_width target_height", "target_width_scaled 40 target_height"),
+         "[ERROR] script zarnithPostFX.compositor not fully read: ScriptCompiler - invalid parameters in "
+         "zarnithPostFX.compositor(6): compositor PostFX left out, its texture scene of 76800 x 1080 pixels", "D3D9",
+         libraryArchive},
         {"ship gun in another letter case", "gamebox.players", replaced(R"(<name Name="Gun_Single")", R"(<name Name="gun_single")"),
          "[ERROR] can't find weapon: gun_single, named by ship PlayerDefault01 of gamebox.players"},
     };

@@ -69,6 +69,38 @@ void toLevelBuild(Player& player)
     ASSERT_TRUE(player.waitFor("Bullet physics initialized")) << player.run.logText();
 }
 
+// The shot library made long to build: `count` shots more, each drawn with
+// a picture of its own beside the game's files. Their four-digit numbers
+// keep the library's order: "crowdShot0000.png" is loaded first.
+std::string crowdShotPicture(int number)
+{
+    const std::string digits = std::to_string(number);
+    return "crowdShot" + std::string(4 - digits.size(), '0') + digits + ".png";
+}
+
+std::function<void(ProgramRun&)> crowdShots(int count)
+{
+    return [count](ProgramRun& run) {
+        const std::string picture = archiveedit::readEntry(run.gameDir() + "data/game.tzn", "shotBlue.png");
+        std::string shots;
+        for (int i = 0; i < count; ++i) {
+            run.folder().write("game/data/" + crowdShotPicture(i), picture);
+            shots += "<Bullet name=\"Crowd" + crowdShotPicture(i) + R"(" screenName="x" group="COMMON" meshName=")"
+                     + crowdShotPicture(i) + R"(" width="1" heigth="1" obbwidth="0.6" obbheigth="0.6" isSprite="true"/>)";
+        }
+        ASSERT_TRUE(archiveedit::rewriteEntry(run.gameDir() + "data/game.tzn", "gamebox.bullets",
+                                              [&](const std::string& text) { return text + shots; }));
+    };
+}
+
+// Up to the first of those shots' materials built.
+void toShotsBuild(Player& player)
+{
+    toStartMenu(player);
+    player.tap(XK_Return); // Start
+    ASSERT_TRUE(player.waitFor(crowdShotPicture(0))) << player.run.logText();
+}
+
 void toGameDataLoad(Player& player) { ASSERT_TRUE(player.waitFor("will start the game")) << player.run.logText(); }
 
 struct SignalCase {
@@ -102,6 +134,7 @@ const std::vector<SignalCase>& signalCases()
         {"long build of a level", SIGTERM, toLevelBuild, crowdLevel(5000), {"Scene: 5003 enemies", "playstate starting time"}},
         {"start menu, the high scores a pipe", SIGTERM, toStartMenu, pipeAsHighScores},
         {"long read of a level", SIGTERM, toLevelBuild, crowdLevel(20000), {"Level object initialized"}, "stopped reading Level01.level"},
+        {"long build of the shots", SIGTERM, toShotsBuild, crowdShots(9000), {"crowdShot8999.png"}},
     };
     return cases;
 }

@@ -326,7 +326,10 @@ TEST_P(ProgramWholeGame, PlayedFromTheStartMenuToTheHighScoreTable)
     ASSERT_TRUE(waitForCount(player, "playstate starting time", 2)) << run.logText();
     ASSERT_TRUE(waitForLevelShown(player, levelSeconds)) << hasContent(player.shot("whole-unlit2-" + renderer));
     const WindowImage level2 = player.capture();
-    player.wait(stillGap);
+    // Frames drawn since, however slowly they come.
+    constexpr long staleFrames = 10;
+    ASSERT_EQ(waitForShownFrames(player.window, staleFrames, std::chrono::seconds(int(levelSeconds * player.pace))),
+              staleFrames) << run.logText();
     const auto top = long(level2.pixels.size() / 10); // below the HUD, what is drawn nowhere keeps going black
     EXPECT_LT(std::inner_product(level2.pixels.begin() + top, level2.pixels.end(), player.capture().pixels.begin() + top,
                                  0L, std::plus<>(), [](auto a, auto b) { return (a & 0xf8f8f8u) == 0 && a == b; }),

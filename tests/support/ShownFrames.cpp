@@ -4,6 +4,7 @@
 #include <X11/extensions/Xdamage.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -63,7 +64,8 @@ struct FrameCount {
     double seconds = 0.0;
 };
 
-FrameCount countFrames(unsigned long window, std::chrono::milliseconds span)
+FrameCount countFrames(unsigned long window, std::chrono::milliseconds span,
+                       long enough = std::numeric_limits<long>::max())
 {
     XSetErrorHandler(ignoreGoneWindowError);
     Display* display = window ? XOpenDisplay(nullptr) : nullptr;
@@ -83,7 +85,7 @@ FrameCount countFrames(unsigned long window, std::chrono::milliseconds span)
     takeFrames(display, eventBase, damage);
     long frames = 0;
     const Clock::time_point start = Clock::now();
-    while (Clock::now() - start < span) {
+    while (Clock::now() - start < span && frames < enough) {
         frames += takeFrames(display, eventBase, damage);
         std::this_thread::sleep_for(pollGap);
     }
@@ -102,3 +104,8 @@ double shownFrameRate(unsigned long window, std::chrono::milliseconds span)
 }
 
 long shownFrames(unsigned long window, std::chrono::milliseconds span) { return countFrames(window, span).frames; }
+
+long waitForShownFrames(unsigned long window, long frames, std::chrono::milliseconds span)
+{
+    return countFrames(window, span, frames).frames;
+}

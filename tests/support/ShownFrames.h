@@ -18,3 +18,6 @@ double processorSeconds(pid_t program);
 double shownFrameRate(unsigned long window, std::chrono::milliseconds span);
 // The frames the window showed over that span; 0 as above.
 long shownFrames(unsigned long window, std::chrono::milliseconds span);
+// Waits until the window has shown that many frames, at most for the span;
+// returns the frames shown, 0 as above.
+long waitForShownFrames(unsigned long window, long frames, std::chrono::milliseconds span);

@@ -1,0 +1,178 @@
+#include "app/EngineObjectMending.h"
+
+#include "core/materials/MaterialTextures.h"
+
+#include <OgreCompositionTechnique.h>
+#include <OgreCompositor.h>
+#include <OgreCompositorManager.h>
+#include <OgreException.h>
+#include <OgreImage.h>
+#include <OgreParticleAffector.h>
+#include <OgreParticleSystem.h>
+#include <OgreStringConverter.h>
+#include <OgreVector.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <iterator>
+#include <string>
+
+namespace {
+
+// An animated texture names one texture a frame: as many as a list of the
+// game's files may hold.
+constexpr float mostAnimationFrames = 10000.0f;
+
+// The longest side of a texture a compositor may ask for. Renderers make
+// 8192 at least, and such a texture already takes 256 MB; 65536 makes the
+// frame buffer incomplete.
+constexpr float longestTextureSide = 8192.0f;
+
+// The size a compositor's target may reach where no desktop can be asked:
+// the game's own full-screen size.
+constexpr float defaultTargetWidth = 1920.0f;
+constexpr float defaultTargetHeight = 1080.0f;
+
+void addError(Ogre::ScriptCompiler* compiler, const Ogre::AbstractNode& node, const std::string& message)
+{
+    compiler->addError(Ogre::ScriptCompiler::CE_INVALIDPARAMETERS, node.file, static_cast<int>(node.line), message);
+}
+
+std::string atomText(const Ogre::AbstractNodePtr& value)
+{
+    const auto* atom = dynamic_cast<const Ogre::AtomAbstractNode*>(value.get());
+    return atom ? atom->value : std::string();
+}
+
+// What is wrong with an animated texture's values, or nothing. The short form
+// names a base, a count of frames and a duration; the long form each frame
+// and a duration. Ogre reports a value that is no number itself.
+std::string animationFault(const Ogre::PropertyAbstractNode& property)
+{
+    if (property.values.size() < 3)
+        return {};
+    const std::string count = atomText(*std::next(property.values.begin()));
+    const std::string duration = atomText(property.values.back());
+    const bool isShortForm = Ogre::StringConverter::isNumber(count);
+    const Ogre::Real frames = Ogre::StringConverter::parseReal(count);
+    if (isShortForm && !(frames >= 1.0f && frames <= mostAnimationFrames))
+        return "anim_texture of " + count + " frames, not 1 to " + std::to_string(int(mostAnimationFrames));
+    const Ogre::Real seconds = Ogre::StringConverter::parseReal(duration);
+    if (!std::isfinite(seconds) || seconds < 0.0f)
+        return "anim_texture of a duration of " + duration + " seconds";
+    return {};
+}
+
+// The largest size a compositor's target reaches: the desktop's, which no
+// window of the game outgrows.
+Ogre::Vector2 largestTargetSize()
+{
+    SDL_DisplayMode desktop;
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDesktopDisplayMode(0, &desktop) == 0)
+        return Ogre::Vector2(static_cast<float>(desktop.w), static_cast<float>(desktop.h));
+    return Ogre::Vector2(defaultTargetWidth, defaultTargetHeight);
+}
+
+float sideOf(Ogre::uint32 fixed, float factor, float target)
+{
+    return fixed != 0 ? static_cast<float>(fixed) : factor * target;
+}
+
+// Whether a side can be made; a factor that is no number gives no side.
+bool isMakeable(float side) { return side >= 1.0f && side <= longestTextureSide; }
+
+// The first texture of the compositor that no renderer makes, as a fault.
+std::string unmakeableTexture(Ogre::Compositor& compositor)
+{
+    const Ogre::Vector2 target = largestTargetSize();
+    for (unsigned short i = 0; i < compositor.getNumTechniques(); ++i)
+        for (const auto* texture : compositor.getTechnique(i)->getTextureDefinitions()) {
+            const float width = sideOf(texture->width, texture->widthFactor, target.x);
+            const float height = sideOf(texture->height, texture->heightFactor, target.y);
+            if (!isMakeable(width) || !isMakeable(height))
+                return "texture " + texture->name + " of " + Ogre::StringConverter::toString(width) + " x "
+                       + Ogre::StringConverter::toString(height) + " pixels on a " + Ogre::StringConverter::toString(target.x)
+                       + " x " + Ogre::StringConverter::toString(target.y) + " screen";
+        }
+    return {};
+}
+
+void dropUnmakeableCompositor(Ogre::ScriptCompiler* compiler, const Ogre::ObjectAbstractNode& object)
+{
+    Ogre::Compositor* const* compositor = Ogre::any_cast<Ogre::Compositor*>(&object.context);
+    if (!compositor || !*compositor)
+        return;
+    const std::string fault = unmakeableTexture(**compositor);
+    if (fault.empty())
+        return;
+    addError(compiler, object, "compositor " + object.name + " left out, its " + fault + " can't be made");
+    Ogre::CompositorManager::getSingleton().remove((*compositor)->getHandle());
+}
+
+// Why the picture cannot be read as a ColourImage affector reads it, or
+// nothing.
+std::string pictureFault(const std::string& name, const std::string& group)
+{
+    try {
+        Ogre::Image picture;
+        picture.load(name, group);
+        return Ogre::PixelUtil::isAccessible(picture.getFormat()) ? std::string() : "its pixels are compressed";
+    } catch (const Ogre::Exception& e) {
+        return e.getDescription();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+// A ColourImage affector reads its picture when its first particle is made,
+// in play, and throws there when it cannot: it shows the stand-in's picture
+// instead, or is left out when that one cannot be read either.
+void standInColourPictures(Ogre::ScriptCompiler* compiler, const Ogre::ObjectAbstractNode& object)
+{
+    Ogre::ParticleSystem* const* system = Ogre::any_cast<Ogre::ParticleSystem*>(&object.context);
+    if (!system || !*system)
+        return;
+    const std::string& group = (*system)->getResourceGroupName();
+    for (unsigned short i = (*system)->getNumAffectors(); i-- > 0;) {
+        Ogre::ParticleAffector* affector = (*system)->getAffector(i);
+        const std::string picture = affector->getType() == "ColourImage" ? affector->getParameter("image") : "";
+        const std::string fault = affector->getType() == "ColourImage" ? pictureFault(picture, group) : "";
+        if (fault.empty())
+            continue;
+        const bool isStandIn = pictureFault(standInTexture, group).empty();
+        if (isStandIn)
+            affector->setParameter("image", standInTexture);
+        else
+            (*system)->removeAffector(i);
+        addError(compiler, object,
+                 "ColourImage picture " + picture + " can't be read, "
+                     + (isStandIn ? std::string(standInTexture) + " shown instead: " : "affector left out: ") + fault);
+    }
+}
+
+} // namespace
+
+void mendTextureUnitObject(Ogre::ScriptCompiler* compiler, Ogre::ObjectAbstractNode& object)
+{
+    if (object.cls != "texture_unit")
+        return;
+    for (auto child = object.children.begin(); child != object.children.end();) {
+        const auto* property = dynamic_cast<const Ogre::PropertyAbstractNode*>(child->get());
+        const std::string fault = property && property->name == "anim_texture" ? animationFault(*property) : "";
+        if (fault.empty()) {
+            ++child;
+            continue;
+        }
+        addError(compiler, *property, fault + ", left out");
+        child = object.children.erase(child);
+    }
+}
+
+void checkBuiltEngineObject(Ogre::ScriptCompiler* compiler, const Ogre::ObjectAbstractNode& object)
+{
+    if (object.cls == "compositor")
+        dropUnmakeableCompositor(compiler, object);
+    if (object.cls == "particle_system")
+        standInColourPictures(compiler, object);
+}
