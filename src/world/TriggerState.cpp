@@ -29,9 +29,7 @@ void Trigger::reset()
     stopSound();
     if (outline)
         outline->updateScreenPolygon();
-    if (isArmedByTrigger)
-        isStarted = 0;
-    else if (linkedObjects.empty())
+    if (linkedObjects.empty())
         isStarted = type != triggerButton;
     else
         isStarted = activation_type == activationAllLinkedDone || activation_type == activationAnyLinkedDone
