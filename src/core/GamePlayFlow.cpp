@@ -3,6 +3,7 @@
 
 #include "app/AudioService.h"
 #include "core/GameMode.h"
+#include "core/LevelCompletion.h"
 #include "core/NextLevelName.h"
 
 #include <OgreRenderWindow.h>
@@ -48,8 +49,7 @@ void keepBackgroundDrawing(Ogre::RenderWindow* window)
 
 void Game::setGameState(int mode)
 {
-    // A level cannot be completed while the player dies or the game is over.
-    if (!(mode == gameModeLevelComplete && (gameMode == gameModePlayerDying || gameMode == gameModeGameOver)))
+    if (!(mode == gameModeLevelComplete && isLevelCompletionRefused(gameMode)))
         gameMode = mode;
     modeTimer = 0.0f;
 

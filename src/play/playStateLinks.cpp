@@ -66,8 +66,8 @@ void connect(Trigger& trigger, class link& each, entity& target)
     }
 }
 
-// The named trigger gets a link that arms this one, which starts unarmed; the
-// entity lists stay untouched, so triggers never wait on each other through them.
+// The named trigger gets a link that arms this one; the entity lists stay
+// untouched, so triggers never wait on each other through them.
 void handOverTriggerLinks(Trigger& trigger, const std::vector<Trigger*>& triggers)
 {
     std::size_t i = 0;
@@ -81,7 +81,6 @@ void handOverTriggerLinks(Trigger& trigger, const std::vector<Trigger*>& trigger
             continue;
         }
         trigger.deleteLink(i, true);
-        trigger.isArmedByTrigger = true;
         auto* armingLink = new class link("link");
         armingLink->isForward = 0;
         armingLink->toEntity = &trigger;

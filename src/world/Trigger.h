@@ -86,9 +86,6 @@ public:
     // Set by reset for type 17 unless switch-only: the condition gets one test.
     bool isOnce = false;
     bool isAlwaysActivated = false;
-    // Another trigger holds the link that arms this one (a "linkIN" naming a
-    // trigger): this one waits for that trigger's activation, not its reset.
-    bool isArmedByTrigger = false;
     bool isCameraSpeed = false;
     bool isKilledAddCount = true;
     bool isKilledExplode = true;

@@ -3,6 +3,8 @@
 #include "world/Trigger.h"
 
 #include "app/OverlayWidget.h"
+#include "core/Game.h"
+#include "core/LevelCompletion.h"
 #include "platform/Random.h"
 #include "world/Obb.h"
 #include "world/TriggerKinds.h"
@@ -29,9 +31,7 @@ void Trigger::reset()
     stopSound();
     if (outline)
         outline->updateScreenPolygon();
-    if (isArmedByTrigger)
-        isStarted = 0;
-    else if (linkedObjects.empty())
+    if (linkedObjects.empty())
         isStarted = type != triggerButton;
     else
         isStarted = activation_type == activationAllLinkedDone || activation_type == activationAnyLinkedDone
@@ -74,9 +74,14 @@ void Trigger::update(double seconds)
                                                                   : Ogre::Vector3::ZERO);
 }
 
+// A level end met while the game refuses the completion (the ship dying)
+// would be spent for nothing and leave the level without an end: it waits,
+// and is tested again once play goes on.
 void Trigger::stepWaiting(double seconds)
 {
     if (!isStarted || status != statusWaiting)
+        return;
+    if (type == triggerEndOfLevel && isLevelCompletionRefused(Game::getSingletonPtr()->gameMode))
         return;
     if (isConditionMet()) {
         status = statusConditionMet;

@@ -105,14 +105,18 @@ TEST_F(LevelBuild, TriggerLinksFindTheirTargetsOrAreDropped)
     Trigger& trigger = addTrigger("Trigger1", {"Trigger2", "TriLost", "Wave1", "Wave9", "sfx1", "player", "Other"},
                                   {"Wave1", "Trig9"});
     Trigger& armer = addTrigger("Trigger2", {}, {});
+    Trigger& handed = addTrigger("Trigger3", {"Trigger2"}, {});
 
     state.linkEntities("default.level"); // the file read when the game lacks the level's own
 
     // The trigger link went over to the trigger it names, as the link that arms this one.
-    ASSERT_EQ(armer.outgoingLinks.size(), 1u);
+    ASSERT_EQ(armer.outgoingLinks.size(), 2u);
     EXPECT_EQ(armer.outgoingLinks[0]->toEntity, &trigger);
     EXPECT_TRUE(armer.linkedObjects.empty() && armer.linkedFrom.empty());
-    EXPECT_TRUE(trigger.isArmedByTrigger && !armer.isArmedByTrigger) << "the armed one waits for its arming";
+    // Left with no linked objects, the handed-over one is armed by the reset
+    // as any such trigger, not only by its arming.
+    handed.reset();
+    EXPECT_TRUE(handed.isStarted && handed.linkedObjects.empty());
 
     const struct {
         std::vector<std::string> names;

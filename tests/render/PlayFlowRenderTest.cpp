@@ -2,9 +2,9 @@
 // with sound on a silent output and keys as a player presses them: what
 // making the Level loads and leaving play leaves on screen, the end of a
 // dying enemy's shots, the gauges with the HUD, pausing with and without
-// the pause menu, a restart after scripted control, the level's end that
-// holds the ship only after Start, and the render layers of placed effects
-// and the numbers of copies.
+// the pause menu, a restart after scripted control, the level's end in
+// every course, and the render layers of placed effects and the numbers of
+// copies.
 #include "support/SampleLevelPlay.h"
 #include "support/SoundFiles.h"
 
@@ -41,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -91,11 +92,11 @@ protected:
 
     void configure() override { game.shootButton[0] = OIS::KC_X; }
 
-    // The ship is kept out of harm: these runs watch the level, not a death,
-    // unless a test lets it be hit.
+    // The ship is kept out of harm: these runs watch the level, not an
+    // enemy's hit.
     void beforeFrame() override
     {
-        if (game.level && isShipKeptSafe)
+        if (game.level)
             play.player->invincibilityTime = 1.0f;
     }
 
@@ -110,7 +111,6 @@ protected:
     bool isPauseTextShown() const { return game.hud->pauseText && isOverlayShown(game.hud->pauseText->overlay); }
 
     std::string programFolder;
-    bool isShipKeptSafe = true;
 };
 
 TEST_F(PlayFlow, TheLevelLoadsItsSoundsEndsOnlyCancellableShotsAndLeavesNoVignette)
@@ -228,55 +228,79 @@ TEST_F(PlayFlow, PausingSoundsWithoutTheMenuAndARestartEndsScriptedControl)
     EXPECT_FALSE(game.isPaused);
 }
 
-// The end of the first level, played to LEVEL COMPLETE: "Take control" holds
-// the ship only once Start has met "Music switch", and gives it back a moment
-// later; a ship that died past the checkpoint comes back the player's.
+// The end of the first level, played to LEVEL COMPLETE in every course, by
+// a player who weaves left and right: the ship is held only after Start,
+// and then answers the keys again (moves the way it is steered) within 3 s
+// of the 2.5 s hold the level means.
+enum class Death { none, beforeCheckpoint, pastCheckpoint, atLastBomb };
 struct LevelEndCase {
     const char* name;
-    bool diesPastCheckpoint;
+    Death death;
     bool pressesStart;
 };
 
-class LevelEnd : public PlayFlow, public ::testing::WithParamInterface<LevelEndCase> {};
+class LevelEnd : public PlayFlow, public ::testing::WithParamInterface<LevelEndCase> {
+protected:
+    // Frames until the condition holds; notes the longest stretch of play
+    // in which the ship did not move the way it was steered.
+    bool playUntil(const std::function<bool()>& done)
+    {
+        return runUntil(done, [&] {
+            const Player& ship = *play.player;
+            const bool steered = (ship.screenPosition.x - lastX) * (isRight ? 1.0f : -1.0f) > 0.0f;
+            const bool isPlaying = ship.status == Player::statusPlaying && game.gameMode == gameModePlaying;
+            silence = isPlaying && !steered ? silence + frameStep : 0.0;
+            longestSilence = std::max(longestSilence, silence);
+            wasHeld = wasHeld || ship.isFrozen || ship.isBeingMoved;
+            lastX = ship.screenPosition.x;
+            if (frame++ % 15 == 0) { // a turn every half second
+                keyboard->queueKey(sdlEvents::keyUp(isRight ? SDL_SCANCODE_D : SDL_SCANCODE_A).key);
+                isRight = !isRight;
+                keyboard->queueKey(sdlEvents::keyDown(isRight ? SDL_SCANCODE_D : SDL_SCANCODE_A).key);
+            }
+        });
+    }
 
-TEST_P(LevelEnd, HoldsTheShipOnlyAfterStartAndForAMoment)
+    int frame = 0;
+    float lastX = 0.0f;
+    double silence = 0.0, longestSilence = 0.0;
+    bool isRight = false, wasHeld = false;
+};
+
+TEST_P(LevelEnd, ReachesLevelCompleteAndGivesTheShipBackAfterEveryHold)
 {
     const LevelEndCase& c = GetParam();
     stageFrames = 60 * 30;
-    Player& ship = *play.player;
-    const auto levelComplete = [&] { return game.gameMode == gameModeLevelComplete; };
-    if (c.diesPastCheckpoint) {
-        const Trigger& checkpoint = trigger("Checkpoint");
-        ASSERT_TRUE(runUntil([&] { return checkpoint.status == entity::statusDone; }));
-        // Once its last invincibility has run out, a shot of all its energy.
-        isShipKeptSafe = false;
-        ASSERT_TRUE(runUntil([&] { return !ship.isBlinking || ship.status == Player::statusDying; }));
-        ship.hit(game.maxEnergy, 0, ship.sceneNode->_getDerivedPosition());
-        ASSERT_EQ(ship.status, Player::statusDying);
-        isShipKeptSafe = true;
-        ASSERT_TRUE(runUntil([&] { return ship.status == Player::statusPlaying; }));
-    }
-    bool wasHeld = false;
-    const auto watchHold = [&] { wasHeld = wasHeld || ship.isFrozen || ship.isBeingMoved; };
+    // Once the trigger has fired, a death as a shot of all the ship's energy
+    // gives it, and the ship's return.
+    const auto dieAfter = [&](const Trigger& fired) {
+        ASSERT_TRUE(playUntil([&] { return fired.status != entity::statusWaiting; }));
+        play.player->setLife(0);
+        ASSERT_TRUE(playUntil([&] { return play.player->status == Player::statusPlaying; }));
+    };
+    if (c.death == Death::beforeCheckpoint)
+        dieAfter(trigger("Speed up"));
+    if (c.death == Death::pastCheckpoint)
+        dieAfter(trigger("Checkpoint"));
     if (c.pressesStart) {
         const Trigger& musicSwitch = trigger("Music switch");
-        ASSERT_TRUE(runUntil([&] { return musicSwitch.isStarted != 0; }, watchHold));
+        ASSERT_TRUE(playUntil([&] { return musicSwitch.isStarted != 0; }));
         tap(SDL_SCANCODE_SPACE);
-        ASSERT_TRUE(runUntil([&] { return ship.isFrozen; }));
-        wasHeld = true;
-        ASSERT_TRUE(runUntil([&] { return !ship.isFrozen || levelComplete(); }));
-        EXPECT_FALSE(ship.isFrozen) << "the ship was held to the level's end";
     }
-    ASSERT_TRUE(runUntil(levelComplete, watchHold));
+    if (c.death == Death::atLastBomb)
+        dieAfter(trigger("Last bomb"));
+    ASSERT_TRUE(playUntil([&] { return game.gameMode == gameModeLevelComplete; }));
     EXPECT_EQ(wasHeld, c.pressesStart);
-    EXPECT_FALSE(ship.isFrozen || ship.isNoShooting || ship.isNoSmartBomb);
+    EXPECT_LE(longestSilence, (c.pressesStart ? 2.5 : 0.0) + 3.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleLevel, LevelEnd,
-                         ::testing::Values(LevelEndCase{"WithoutStart", false, false},
-                                           LevelEndCase{"WithStart", false, true},
-                                           LevelEndCase{"DeathPastTheCheckpointWithoutStart", true, false}),
-                         [](const ::testing::TestParamInfo<LevelEndCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    SampleLevel, LevelEnd,
+    ::testing::Values(LevelEndCase{"WithoutStart", Death::none, false}, LevelEndCase{"WithStart", Death::none, true},
+                      LevelEndCase{"DeathBeforeTheCheckpoint", Death::beforeCheckpoint, true},
+                      LevelEndCase{"DeathPastTheCheckpoint", Death::pastCheckpoint, true},
+                      LevelEndCase{"DeathAsTheLastBombGoesOff", Death::atLastBomb, false}),
+    [](const ::testing::TestParamInfo<LevelEndCase>& info) { return info.param.name; });
 
 // The second level draws its ground layer, which holds its effects, above
 // its clouds.

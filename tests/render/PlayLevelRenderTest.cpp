@@ -57,6 +57,8 @@ namespace {
 constexpr double frameStep = 1.0 / 30.0;
 constexpr int framesPerSecond = 30;
 constexpr unsigned visitSeed = 7;
+// The sky entity's custom parameter that carries the sky shader's clock.
+constexpr std::size_t skyClockParameter = 0;
 // A trigger's status while its effect runs.
 constexpr std::uint32_t triggerActive = 2;
 
@@ -305,6 +307,11 @@ TEST_F(PlayLevel, TheFirstLevelPlaysAndShowsItself)
     EXPECT_TRUE(seen.someMemberMoved);
     EXPECT_TRUE(seen.enemyShotsFlew);
     EXPECT_TRUE(seen.someTriggerActed);
+    // The sky's layers drift by the clock its shader is handed each frame:
+    // the level's, which the frames moved on.
+    const Ogre::Vector4 skyClock = play.camera->skyEntity->getSubEntity(0)->getCustomParameter(skyClockParameter);
+    EXPECT_NEAR(skyClock.x, play.level->playClock, 1e-3);
+    EXPECT_GT(play.level->playClock, 8.0);
     expectBarAndPopup();
     // The next level or a restart: the frame of play leaves and enters again.
     game.setGameState(gameModeNextLevel);
