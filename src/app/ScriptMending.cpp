@@ -1,9 +1,12 @@
 #include "app/ScriptMending.h"
 
+#include "app/ParticleParameters.h"
+
 #include <OgreStringConverter.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,6 +35,29 @@ void holdDepth(Ogre::ScriptCompiler* compiler, const Ogre::PropertyAbstractNode&
     depth->value = std::to_string(deepestOverlay);
 }
 
+bool isParticleClass(const std::string& cls)
+{
+    return cls == "particle_system" || cls == "emitter" || cls == "affector";
+}
+
+// A property's words, as the script gives them.
+std::vector<Ogre::AtomAbstractNode*> atomsOf(const Ogre::PropertyAbstractNode& property)
+{
+    std::vector<Ogre::AtomAbstractNode*> atoms;
+    for (const Ogre::AbstractNodePtr& value : property.values)
+        if (auto* atom = dynamic_cast<Ogre::AtomAbstractNode*>(value.get()))
+            atoms.push_back(atom);
+    return atoms;
+}
+
+std::vector<std::string> textsOf(const std::vector<Ogre::AtomAbstractNode*>& atoms)
+{
+    std::vector<std::string> texts;
+    for (const Ogre::AtomAbstractNode* atom : atoms)
+        texts.push_back(atom->value);
+    return texts;
+}
+
 // A property's values as the particle translator hands them to the system:
 // one text, the atoms apart by a space.
 std::string joinedValues(const Ogre::PropertyAbstractNode& property)
@@ -43,19 +69,46 @@ std::string joinedValues(const Ogre::PropertyAbstractNode& property)
     return text;
 }
 
-// A particle's default size below 0 is left out: the system keeps its own.
-void leaveOutNegativeSizes(Ogre::ScriptCompiler* compiler, Ogre::ObjectAbstractNode& system)
+// The particle template an emitter or affector object stands in, or the
+// system's own, with the object's kind and type: "particle template
+// Embers, emitter Ring".
+std::string particleObjectName(const Ogre::ObjectAbstractNode& object)
 {
-    for (auto child = system.children.begin(); child != system.children.end();) {
+    if (object.cls == "particle_system")
+        return "particle template " + object.name;
+    const auto* system = dynamic_cast<const Ogre::ObjectAbstractNode*>(object.parent);
+    return "particle template " + (system ? system->name : std::string()) + ", " + object.cls + " " + object.name;
+}
+
+// A number Ogre's particle objects cannot take is left out, so that the
+// object keeps its own value (false); a count or rate above the limit is
+// held there.
+bool mendParticleParameter(Ogre::ScriptCompiler* compiler, const Ogre::ObjectAbstractNode& object,
+                           const Ogre::PropertyAbstractNode& property)
+{
+    const std::vector<Ogre::AtomAbstractNode*> words = atomsOf(property);
+    const ParticleParameterCheck check = checkParticleParameter(property.name, textsOf(words));
+    const std::string said = particleObjectName(object) + ": " + property.name + " " + joinedValues(property);
+    if (check.outcome == ParticleParameterCheck::Outcome::unusable) {
+        addError(compiler, property, said + " unusable, " + check.requirement + " needed, left out");
+        return false;
+    }
+    if (check.outcome == ParticleParameterCheck::Outcome::heldAtLimit) {
+        addError(compiler, property, said + " over the limit of " + check.heldValue + ", held there");
+        for (Ogre::AtomAbstractNode* word : words)
+            word->value = check.heldValue;
+    }
+    return true;
+}
+
+void mendParticleParameters(Ogre::ScriptCompiler* compiler, Ogre::ObjectAbstractNode& object)
+{
+    for (auto child = object.children.begin(); child != object.children.end();) {
         const auto* property = dynamic_cast<const Ogre::PropertyAbstractNode*>(child->get());
-        const bool isSize = property && (property->name == "particle_width" || property->name == "particle_height");
-        const std::string size = isSize ? joinedValues(*property) : std::string();
-        if (isSize && Ogre::StringConverter::parseReal(size) < 0) {
-            addError(compiler, *property, property->name + " " + size + " below 0, left out");
-            child = system.children.erase(child);
-            continue;
-        }
-        ++child;
+        if (property && !mendParticleParameter(compiler, object, *property))
+            child = object.children.erase(child);
+        else
+            ++child;
     }
 }
 
@@ -84,6 +137,6 @@ void mendScriptObject(Ogre::ScriptCompiler* compiler, Ogre::ObjectAbstractNode& 
 {
     if (isOverlayClass(object.cls))
         mendWithInnerObjects(compiler, object);
-    if (object.cls == "particle_system")
-        leaveOutNegativeSizes(compiler, object);
+    if (isParticleClass(object.cls))
+        mendParticleParameters(compiler, object);
 }
