@@ -41,6 +41,8 @@ const NumberRule insideUnit{0, 1, true};
 // as the elements of a list of the game's files.
 const NumberRule upToListLimit{0, double(maxListElements), false, true};
 const NumberRule stepInterval{0, largestMagnitude, false, false, shortestStep};
+// Rows and columns of a texture sheet, which the renderer keeps in a byte.
+const NumberRule sheetCount{0, 255};
 
 // Every numeric parameter of Ogre's particle system and its billboard
 // renderer, of its emitter types and its affector types, and of the
@@ -59,6 +61,7 @@ const std::map<std::string, const NumberRule*>& rules()
         {"nonvisible_update_timeout", &notNegative},
         {"common_direction", &anyNumber},
         {"common_up_vector", &anyNumber},
+        {"texture_sheet_size", &sheetCount},
         // Every emitter.
         {"angle", &anyNumber},
         {"colour", &anyNumber},
