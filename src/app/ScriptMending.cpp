@@ -58,15 +58,23 @@ std::vector<std::string> textsOf(const std::vector<Ogre::AtomAbstractNode*>& ato
     return texts;
 }
 
-// A property's values as the particle translator hands them to the system:
-// one text, the atoms apart by a space.
-std::string joinedValues(const Ogre::PropertyAbstractNode& property)
+// The words as the particle translator hands them to the object: one text,
+// the words apart by a space.
+std::string joined(const std::vector<std::string>& texts)
 {
     std::string text;
-    for (const Ogre::AbstractNodePtr& value : property.values)
-        if (const auto* atom = dynamic_cast<const Ogre::AtomAbstractNode*>(value.get()))
-            text += text.empty() ? atom->value : " " + atom->value;
+    for (const std::string& word : texts)
+        text += text.empty() ? word : " " + word;
     return text;
+}
+
+// An emitter's or affector's type: the word after its kind, which Ogre keeps
+// as the object's value when the object has no name.
+std::string particleObjectType(const Ogre::ObjectAbstractNode& object)
+{
+    const auto* type =
+        object.values.empty() ? nullptr : dynamic_cast<const Ogre::AtomAbstractNode*>(object.values.front().get());
+    return !object.name.empty() || !type ? object.name : type->value;
 }
 
 // The particle template an emitter or affector object stands in, or the
@@ -77,7 +85,8 @@ std::string particleObjectName(const Ogre::ObjectAbstractNode& object)
     if (object.cls == "particle_system")
         return "particle template " + object.name;
     const auto* system = dynamic_cast<const Ogre::ObjectAbstractNode*>(object.parent);
-    return "particle template " + (system ? system->name : std::string()) + ", " + object.cls + " " + object.name;
+    return "particle template " + (system ? system->name : std::string()) + ", " + object.cls + " "
+           + particleObjectType(object);
 }
 
 // A number Ogre's particle objects cannot take is left out, so that the
@@ -87,8 +96,9 @@ bool mendParticleParameter(Ogre::ScriptCompiler* compiler, const Ogre::ObjectAbs
                            const Ogre::PropertyAbstractNode& property)
 {
     const std::vector<Ogre::AtomAbstractNode*> words = atomsOf(property);
-    const ParticleParameterCheck check = checkParticleParameter(property.name, textsOf(words));
-    const std::string said = particleObjectName(object) + ": " + property.name + " " + joinedValues(property);
+    const std::vector<std::string> texts = textsOf(words);
+    const ParticleParameterCheck check = checkParticleParameter(property.name, texts);
+    const std::string said = particleObjectName(object) + ": " + property.name + " " + joined(texts);
     if (check.outcome == ParticleParameterCheck::Outcome::unusable) {
         addError(compiler, property, said + " unusable, " + check.requirement + " needed, left out");
         return false;
