@@ -21,7 +21,6 @@
 #include <OgreMovableObject.h>
 #include <OgreParticleSystem.h>
 #include <OgreParticleSystemManager.h>
-#include <OgreRenderQueue.h>
 #include <OgreRoot.h>
 #include <Overlay/OgreOverlayManager.h>
 #include <OgrePixelFormat.h>
@@ -90,12 +89,12 @@ void prepareScripts()
 
 // Every particle template the input defines, made in a scene and played a
 // few frames in front of a camera, as a level plays its effects: a number
-// the engine cannot take shows there, if not when the script is read.
+// the engine cannot take shows there, if not when the script is read. (The
+// drawing itself needs a render system's materials, which this build lacks.)
 void playParticleTemplates()
 {
     WorldTestScene world;
     Ogre::Camera* camera = world.addCamera("fuzzCamera", Ogre::Vector3(0, 0, 500), Ogre::Vector3::ZERO);
-    Ogre::RenderQueue queue;
     auto templates = Ogre::ParticleSystemManager::getSingleton().getTemplateIterator();
     for (int index = 0; templates.hasMoreElements(); ++index) {
         const std::string name = templates.peekNextKey();
@@ -108,8 +107,6 @@ void playParticleTemplates()
             world.updateTransforms();
             system->_update(frameSeconds);
             system->_notifyCurrentCamera(camera);
-            system->_updateRenderQueue(&queue);
-            queue.clear();
         }
     }
 }
