@@ -18,8 +18,6 @@ namespace {
 // squares (a vector's length) all still fit a float.
 constexpr double largestMagnitude = 1e18;
 
-const char* const rendererParameter = "renderer";
-
 // The shortest fixed step of a system that steps its particles at fixed
 // intervals: Ogre takes as many steps a frame as fit, one after the other.
 constexpr double shortestStep = 0.001;
@@ -170,6 +168,8 @@ bool isUsable(const NumberRule& rule, double value)
         return false;
     return value >= rule.lowest && (value <= rule.highest || rule.isHeldAtHighest);
 }
+
+const char* const rendererParameter = "renderer";
 
 // A renderer type Ogre lacks would leave the system without a renderer,
 // which the first frame of its particles reads through.

@@ -3,8 +3,9 @@
 // come: a negative time to live, a ring's inner size of 0 or a particle size
 // that is not a number stops the program on an assertion, when the script is
 // read or once particles fly, and a quota without bound takes memory without
-// end. Each numeric parameter of every emitter and affector type has one rule
-// here, and one check applies it to a script's value before Ogre sees it.
+// end; a renderer type Ogre lacks leaves a system without a renderer. Each
+// numeric parameter of every emitter and affector type has one rule here,
+// and one check applies it to a script's value before Ogre sees it.
 #pragma once
 
 #include <string>
@@ -20,7 +21,8 @@ struct ParticleParameterCheck {
 };
 
 // The check of a parameter's value, given as the words of the script. A
-// parameter without a number in it (a name, a flag) is usable.
+// parameter without a number in it (a name, a flag), other than the
+// renderer, is usable.
 ParticleParameterCheck checkParticleParameter(const std::string& name, const std::vector<std::string>& words);
 
 // Whether the parameter holds numbers that the table has a rule for.
