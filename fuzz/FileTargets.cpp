@@ -13,11 +13,15 @@
 #include "data/LocalizationReader.h"
 #include "platform/ControllerDatabase.h"
 #include "world/AutoOutline.h"
+#include "world/WorldTestScene.h"
+#include "world/affectors/ParticleAffectors.h"
 
 #include <OgreConfigFile.h>
 #include <OgreGpuProgramManager.h>
 #include <OgreMovableObject.h>
+#include <OgreParticleSystem.h>
 #include <OgreParticleSystemManager.h>
+#include <OgreRoot.h>
 #include <Overlay/OgreOverlayManager.h>
 #include <OgrePixelFormat.h>
 #include <OgreResourceGroupManager.h>
@@ -33,6 +37,8 @@ namespace {
 const char* const spriteGroup = "GAMERSC";
 const char* const spriteFileName = "sprite.raw";
 const char* const scriptGroup = "Media";
+const int particleFrames = 5;
+const float frameSeconds = 1.0f / 30.0f;
 
 Game& game() { return *Game::getSingletonPtr(); }
 
@@ -69,19 +75,46 @@ void readTags()
 // Programs and textures are made by the render system's managers; without
 // one, Ogre's own managers make programs this build does not support (as a
 // renderer lacking a program's language does) and textures that hold nothing.
+// Particle scripts meet the emitter and affector types the game has.
 void prepareScripts()
 {
     if (!Ogre::GpuProgramManager::getSingletonPtr())
         new Ogre::GpuProgramManager;
     if (!Ogre::TextureManager::getSingletonPtr())
         new Ogre::DefaultTextureManager;
+    Ogre::Root::getSingleton().loadPlugin(std::string(ZARNITH_OGRE_PLUGIN_DIR) + "/Plugin_ParticleFX");
+    createParticleAffectorFactories();
     installResourceListeners();
+}
+
+// Every particle template the input defines, made in a scene and played a
+// few frames in front of a camera, as a level plays its effects: a number
+// the engine cannot take shows there, if not when the script is read. (The
+// drawing itself needs a render system's materials, which this build lacks.)
+void playParticleTemplates()
+{
+    WorldTestScene world;
+    Ogre::Camera* camera = world.addCamera("fuzzCamera", Ogre::Vector3(0, 0, 500), Ogre::Vector3::ZERO);
+    auto templates = Ogre::ParticleSystemManager::getSingleton().getTemplateIterator();
+    for (int index = 0; templates.hasMoreElements(); ++index) {
+        const std::string name = templates.peekNextKey();
+        const bool isInput = templates.getNext()->getResourceGroupName() == scriptGroup;
+        if (!isInput)
+            continue;
+        Ogre::ParticleSystem* system = world.scene->createParticleSystem("fuzzParticles" + std::to_string(index), name);
+        world.addNode()->attachObject(system);
+        for (int frame = 0; frame < particleFrames; ++frame) {
+            world.updateTransforms();
+            system->_update(frameSeconds);
+            system->_notifyCurrentCamera(camera);
+        }
+    }
 }
 
 // A script of any kind (material, program, particle system, compositor,
 // overlay) parsed as the game parses its groups, through the translator
-// guard and the listeners it installs. What the input before made goes
-// first, so that each input is parsed afresh.
+// guard and the listeners it installs, and its particle templates played.
+// What the input before made goes first, so that each input is parsed afresh.
 void readScript()
 {
     Ogre::ResourceGroupManager::getSingleton().clearResourceGroup(scriptGroup);
@@ -91,6 +124,12 @@ void readScript()
     overlays.destroyAllOverlayElements(false);
     overlays.destroyAllOverlayElements(true);
     initialiseScriptGroup(scriptGroup);
+    try {
+        playParticleTemplates();
+    } catch (const Ogre::Exception&) {
+        // A template naming what the game lacks (a material, a picture) is
+        // left to the game's own look-ups, which log it.
+    }
 }
 
 // The stored input is a picture: width - 1, height - 1, frames across and

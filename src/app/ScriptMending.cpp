@@ -1,9 +1,12 @@
 #include "app/ScriptMending.h"
 
+#include "app/ParticleParameters.h"
+
 #include <OgreStringConverter.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,30 +35,90 @@ void holdDepth(Ogre::ScriptCompiler* compiler, const Ogre::PropertyAbstractNode&
     depth->value = std::to_string(deepestOverlay);
 }
 
-// A property's values as the particle translator hands them to the system:
-// one text, the atoms apart by a space.
-std::string joinedValues(const Ogre::PropertyAbstractNode& property)
+bool isParticleClass(const std::string& cls)
+{
+    return cls == "particle_system" || cls == "emitter" || cls == "affector";
+}
+
+// A property's words, as the script gives them.
+std::vector<Ogre::AtomAbstractNode*> atomsOf(const Ogre::PropertyAbstractNode& property)
+{
+    std::vector<Ogre::AtomAbstractNode*> atoms;
+    for (const Ogre::AbstractNodePtr& value : property.values)
+        if (auto* atom = dynamic_cast<Ogre::AtomAbstractNode*>(value.get()))
+            atoms.push_back(atom);
+    return atoms;
+}
+
+std::vector<std::string> textsOf(const std::vector<Ogre::AtomAbstractNode*>& atoms)
+{
+    std::vector<std::string> texts;
+    for (const Ogre::AtomAbstractNode* atom : atoms)
+        texts.push_back(atom->value);
+    return texts;
+}
+
+// The words as the particle translator hands them to the object: one text,
+// the words apart by a space.
+std::string joined(const std::vector<std::string>& texts)
 {
     std::string text;
-    for (const Ogre::AbstractNodePtr& value : property.values)
-        if (const auto* atom = dynamic_cast<const Ogre::AtomAbstractNode*>(value.get()))
-            text += text.empty() ? atom->value : " " + atom->value;
+    for (const std::string& word : texts)
+        text += text.empty() ? word : " " + word;
     return text;
 }
 
-// A particle's default size below 0 is left out: the system keeps its own.
-void leaveOutNegativeSizes(Ogre::ScriptCompiler* compiler, Ogre::ObjectAbstractNode& system)
+// An emitter's or affector's type: the word after its kind, which Ogre keeps
+// as the object's value when the object has no name.
+std::string particleObjectType(const Ogre::ObjectAbstractNode& object)
 {
-    for (auto child = system.children.begin(); child != system.children.end();) {
+    const auto* type =
+        object.values.empty() ? nullptr : dynamic_cast<const Ogre::AtomAbstractNode*>(object.values.front().get());
+    return !object.name.empty() || !type ? object.name : type->value;
+}
+
+// The particle template an emitter or affector object stands in, or the
+// system's own, with the object's kind and type: "particle template
+// Embers, emitter Ring".
+std::string particleObjectName(const Ogre::ObjectAbstractNode& object)
+{
+    if (object.cls == "particle_system")
+        return "particle template " + object.name;
+    const auto* system = dynamic_cast<const Ogre::ObjectAbstractNode*>(object.parent);
+    return "particle template " + (system ? system->name : std::string()) + ", " + object.cls + " "
+           + particleObjectType(object);
+}
+
+// A number Ogre's particle objects cannot take is left out, so that the
+// object keeps its own value (false); a count or rate above the limit is
+// held there.
+bool mendParticleParameter(Ogre::ScriptCompiler* compiler, const Ogre::ObjectAbstractNode& object,
+                           const Ogre::PropertyAbstractNode& property)
+{
+    const std::vector<Ogre::AtomAbstractNode*> words = atomsOf(property);
+    const std::vector<std::string> texts = textsOf(words);
+    const ParticleParameterCheck check = checkParticleParameter(property.name, texts);
+    const std::string said = particleObjectName(object) + ": " + property.name + " " + joined(texts);
+    if (check.outcome == ParticleParameterCheck::Outcome::unusable) {
+        addError(compiler, property, said + " unusable, " + check.requirement + " needed, left out");
+        return false;
+    }
+    if (check.outcome == ParticleParameterCheck::Outcome::heldAtLimit) {
+        addError(compiler, property, said + " over the limit of " + check.heldValue + ", held there");
+        for (Ogre::AtomAbstractNode* word : words)
+            word->value = check.heldValue;
+    }
+    return true;
+}
+
+void mendParticleParameters(Ogre::ScriptCompiler* compiler, Ogre::ObjectAbstractNode& object)
+{
+    for (auto child = object.children.begin(); child != object.children.end();) {
         const auto* property = dynamic_cast<const Ogre::PropertyAbstractNode*>(child->get());
-        const bool isSize = property && (property->name == "particle_width" || property->name == "particle_height");
-        const std::string size = isSize ? joinedValues(*property) : std::string();
-        if (isSize && Ogre::StringConverter::parseReal(size) < 0) {
-            addError(compiler, *property, property->name + " " + size + " below 0, left out");
-            child = system.children.erase(child);
-            continue;
-        }
-        ++child;
+        if (property && !mendParticleParameter(compiler, object, *property))
+            child = object.children.erase(child);
+        else
+            ++child;
     }
 }
 
@@ -84,6 +147,6 @@ void mendScriptObject(Ogre::ScriptCompiler* compiler, Ogre::ObjectAbstractNode& 
 {
     if (isOverlayClass(object.cls))
         mendWithInnerObjects(compiler, object);
-    if (object.cls == "particle_system")
-        leaveOutNegativeSizes(compiler, object);
+    if (isParticleClass(object.cls))
+        mendParticleParameters(compiler, object);
 }

@@ -1,8 +1,11 @@
 #include "app/ResourceLocations.h"
 
 #include "FuzzWorld.h"
+#include "MemoryArchive.h"
+#include "app/ParticleParameters.h"
 #include "app/ResourceListeners.h"
 #include "core/Game.h"
+#include "data/XmlFile.h"
 #include "data/SampleArchive.h"
 #include "platform/TerminationSignals.h"
 #include "support/ArchiveEdit.h"
@@ -15,6 +18,9 @@
 #include <OgreArchiveManager.h>
 #include <OgreMaterialManager.h>
 #include <OgreMeshManager.h>
+#include <OgreParticleAffector.h>
+#include <OgreParticleEmitter.h>
+#include <OgreParticleSystemRenderer.h>
 #include <OgreParticleSystemManager.h>
 #include <OgreScriptCompiler.h>
 #include <Overlay/OgreOverlayManager.h>
@@ -249,11 +255,100 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
     EXPECT_TRUE(log.contains("[ERROR] script m.particle not fully read: ScriptCompiler - unexpected token in "
                              "m.particle(1): outside a particle system, not read"));
     EXPECT_TRUE(log.contains("[ERROR] script n.particle not fully read: ScriptCompiler - invalid parameters in "
-                             "n.particle(3): particle_height -5 below 0, left out"));
+                             "n.particle(3): particle template Test/Negative: particle_height -5 unusable, from 0 "
+                             "to 1e+18 needed, left out"));
     EXPECT_TRUE(Ogre::MaterialManager::getSingleton().getByName("Test/KeptMaterial", "GAMERSC"));
     Ogre::ParticleSystemManager& particles = Ogre::ParticleSystemManager::getSingleton();
     EXPECT_TRUE(particles.getTemplate("Test/Kept"));
     for (const char* name : {"Test/Foreign", "Test/Kept", "Test/Negative"})
         if (particles.getTemplate(name))
             particles.removeTemplate(name);
+}
+
+// A number a particle system, emitter or affector cannot take is named with
+// its script, its template and the parameter, and the template plays with the
+// engine's own value; a quota or a rate past the limit of a list is held there.
+TEST_F(ResourceLocationsTest, ParticleNumbersTheEngineCannotTakeAreNamedAndTheTemplatesPlay)
+{
+    const std::string fromZero = "unusable, from 0 to 1e+18 needed, left out";
+    const std::string anyNumber = "unusable, from -1e+18 to 1e+18 needed, left out";
+    const std::string insideUnit = "unusable, above 0 and below 1 needed, left out";
+    const std::string held = "over the limit of 10000, held there";
+    struct Row {
+        std::string object; // empty: the system itself
+        std::string property;
+        std::string said;
+    };
+    const std::vector<Row> rows = {
+        {"emitter Point", "time_to_live -1", fromZero}, {"emitter Point", "time_to_live_min -1", fromZero},
+        {"emitter Ring", "inner_width 0", insideUnit}, {"emitter Ring", "inner_height 1", insideUnit},
+        {"emitter HollowEllipsoid", "inner_depth 2", insideUnit}, {"emitter Point", "velocity_min nan", anyNumber},
+        {"", "particle_width nan", fromZero}, {"", "particle_height 1e39", fromZero},
+        {"emitter Point", "angle nan", anyNumber}, {"emitter Box", "height nan", anyNumber},
+        {"emitter Box", "depth 1e39", anyNumber}, {"emitter Ellipsoid", "width 1e39", anyNumber},
+        {"emitter Point", "position nan 0 0", anyNumber}, {"emitter Cylinder", "velocity 3e38", anyNumber},
+        {"affector LinearForce", "force_vector 0 nan 0", anyNumber},
+        {"affector DirectionRandomiser", "randomness nan", anyNumber}, {"affector Scaler", "rate nan", anyNumber},
+        {"", "iteration_interval 1e-10", "unusable, 0, or from 0.001 to 1e+18 needed, left out"},
+        {"", "renderer sprites", "unusable, a renderer type of billboard needed, left out"},
+        {"", "quota 200000000", held}, {"", "emit_emitter_quota 100000000", held},
+        {"emitter Point", "emission_rate 100000", held}};
+    sharedTestRoot().loadPlugin(std::string(ZARNITH_OGRE_PLUGIN_DIR) + "/Plugin_ParticleFX");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        const std::string objects = row.object.empty() ? row.property : row.object + "\n{\n" + row.property + "\n}";
+        program.write("gamersc/p" + std::to_string(i) + ".particle",
+                      "particle_system Test/P" + std::to_string(i) + "\n{\n" + objects + "\n}\n");
+    }
+    zipFolder(program, "gamersc", "data/game.tzn");
+    initResourceLocations(game, program.path() + "/");
+
+    WorldTestScene world;
+    Ogre::ParticleSystemManager& particles = Ogre::ParticleSystemManager::getSingleton();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        const std::string script = "p" + std::to_string(i) + ".particle";
+        const std::string name = "Test/P" + std::to_string(i);
+        EXPECT_TRUE(log.contains("[ERROR] script " + script + " not fully read: ScriptCompiler - invalid parameters in "
+                                 + script + "(" + (row.object.empty() ? "3" : "5") + "): particle template " + name
+                                 + (row.object.empty() ? "" : ", " + row.object) + ": " + row.property + " " + row.said))
+            << row.property;
+        Ogre::ParticleSystem* system = world.scene->createParticleSystem(name + "/Played", name);
+        world.addNode()->attachObject(system);
+        for (int frame = 0; frame < 30; ++frame) {
+            world.updateTransforms();
+            system->_update(1.0f / 30.0f);
+        }
+        EXPECT_LE(system->getParticleQuota(), maxListElements) << row.property;
+        EXPECT_LE(system->getEmittedEmitterQuota(), maxListElements) << row.property;
+        for (unsigned short e = 0; e < system->getNumEmitters(); ++e) {
+            EXPECT_LE(system->getEmitter(e)->getEmissionRate(), maxListElements) << row.property;
+        }
+        particles.removeTemplate(name);
+    }
+}
+
+// Every number a particle system, its renderer, an emitter or an affector of
+// any type the engine offers takes has its rule.
+TEST(ParticleParameterRules, EveryNumericParameterOfEveryTypeHasOne)
+{
+    sharedTestRoot().loadPlugin(std::string(ZARNITH_OGRE_PLUGIN_DIR) + "/Plugin_ParticleFX");
+    WorldTestScene world;
+    Ogre::ParticleSystem* system = world.scene->createParticleSystem("Test/AllTypes", 10);
+    Ogre::ParticleSystemManager& particles = Ogre::ParticleSystemManager::getSingleton();
+    for (auto types = particles.getEmitterFactoryIterator(); types.hasMoreElements(); types.moveNext())
+        system->addEmitter(types.peekNextKey());
+    for (auto types = particles.getAffectorFactoryIterator(); types.hasMoreElements(); types.moveNext())
+        system->addAffector(types.peekNextKey());
+    std::vector<const Ogre::StringInterface*> objects = {system, system->getRenderer()};
+    for (unsigned short i = 0; i < system->getNumEmitters(); ++i)
+        objects.push_back(system->getEmitter(i));
+    for (unsigned short i = 0; i < system->getNumAffectors(); ++i)
+        objects.push_back(system->getAffector(i));
+    for (const Ogre::StringInterface* object : objects)
+        for (const Ogre::ParameterDef& parameter : object->getParameters()) {
+            if (parameter.paramType != Ogre::PT_BOOL && parameter.paramType != Ogre::PT_STRING) {
+                EXPECT_TRUE(hasParticleParameterRule(parameter.name)) << parameter.name;
+            }
+        }
 }

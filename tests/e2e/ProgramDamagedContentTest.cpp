@@ -412,6 +412,22 @@ const std::vector<DamagedFile>& damagedFiles()
          "[ERROR] script zarnithPostFX.compositor not fully read: ScriptCompiler - invalid parameters in "
          "zarnithPostFX.compositor(6): compositor PostFX left out, its texture scene of 76800 x 1080 pixels", "D3D9",
          libraryArchive},
+        // Particle numbers the engine cannot take, named and left to the
+        // engine's own value, or held at a list's limit: the game starts and
+        // plays on, where it ended on an assertion or froze.
+        {"engine flame from a ring without a hole", "zarnithEffects.particle",
+         replaced(R"((particle_system engineFlame[\s\S]*?)emitter Point(\s*\{))", "$1emitter Ring$2\n        inner_width 0"),
+         "[ERROR] script zarnithEffects.particle not fully read: ScriptCompiler - invalid parameters in "
+         "zarnithEffects.particle(411): particle template engineFlame, emitter Ring: inner_width 0 unusable, above 0 "
+         "and below 1 needed, left out", "D3D9", libraryArchive},
+        {"embers of infinite height", "zarnithLevelEffects.particle", replaced("particle_height 4", "particle_height 1e39"),
+         "[ERROR] script zarnithLevelEffects.particle not fully read: ScriptCompiler - invalid parameters in "
+         "zarnithLevelEffects.particle(10): particle template levelEmbers: particle_height 1e39 unusable, from 0 to "
+         "1e+18 needed, left out", "D3D11", libraryArchive},
+        {"embers of 200 million", "zarnithLevelEffects.particle", replaced("quota 80", "quota 200000000"),
+         "[ERROR] script zarnithLevelEffects.particle not fully read: ScriptCompiler - invalid parameters in "
+         "zarnithLevelEffects.particle(8): particle template levelEmbers: quota 200000000 over the limit of 10000, "
+         "held there", "D3D9", libraryArchive},
         {"ship gun in another letter case", "gamebox.players", replaced(R"(<name Name="Gun_Single")", R"(<name Name="gun_single")"),
          "[ERROR] can't find weapon: gun_single, named by ship PlayerDefault01 of gamebox.players"},
     };

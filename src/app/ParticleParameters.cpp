@@ -1,0 +1,218 @@
+#include "app/ParticleParameters.h"
+
+#include "data/XmlFile.h"
+
+// OgreParticleSystemManager.h needs the definitions OgreParticleSystem.h brings in.
+#include <OgreParticleSystem.h>
+#include <OgreParticleSystemManager.h>
+#include <OgreStringConverter.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+
+namespace {
+
+// The largest size, speed, position or angle a particle object takes: its
+// square, its product with another such number, and the sum of three such
+// squares (a vector's length) all still fit a float.
+constexpr double largestMagnitude = 1e18;
+
+// The shortest fixed step of a system that steps its particles at fixed
+// intervals: Ogre takes as many steps a frame as fit, one after the other.
+constexpr double shortestStep = 0.001;
+
+// The numbers a parameter takes. A value above `highest` is held there when
+// `isHeldAtHighest`, and left out otherwise.
+struct NumberRule {
+    double lowest;
+    double highest;
+    bool isOpen = false; // the two ends themselves are out
+    bool isHeldAtHighest = false;
+    double leastAboveZero = 0; // a positive value below it is out
+};
+
+const NumberRule anyNumber{-largestMagnitude, largestMagnitude};
+const NumberRule notNegative{0, largestMagnitude};
+const NumberRule insideUnit{0, 1, true};
+// Particles and emitters in a pool, and particles emitted a second, as many
+// as the elements of a list of the game's files.
+const NumberRule upToListLimit{0, double(maxListElements), false, true};
+const NumberRule stepInterval{0, largestMagnitude, false, false, shortestStep};
+// Rows and columns of a texture sheet, which the renderer keeps in a byte.
+const NumberRule sheetCount{0, 255};
+
+// Every numeric parameter of Ogre's particle system and its billboard
+// renderer, of its emitter types and its affector types, and of the
+// program's own affector types. Times to live, durations, delays, particle
+// sizes and the size lists of a scale interpolation are not negative; ring
+// and hollow inner sizes are parts of the outer size strictly between 0 and 1.
+const std::map<std::string, const NumberRule*>& rules()
+{
+    static const std::map<std::string, const NumberRule*> table = {
+        // The system and its renderer.
+        {"quota", &upToListLimit},
+        {"emit_emitter_quota", &upToListLimit},
+        {"particle_width", &notNegative},
+        {"particle_height", &notNegative},
+        {"iteration_interval", &stepInterval},
+        {"nonvisible_update_timeout", &notNegative},
+        {"common_direction", &anyNumber},
+        {"common_up_vector", &anyNumber},
+        {"texture_sheet_size", &sheetCount},
+        // Every emitter.
+        {"angle", &anyNumber},
+        {"colour", &anyNumber},
+        {"colour_range_start", &anyNumber},
+        {"colour_range_end", &anyNumber},
+        {"direction", &anyNumber},
+        {"up", &anyNumber},
+        {"direction_position_reference", &anyNumber},
+        {"emission_rate", &upToListLimit},
+        {"position", &anyNumber},
+        {"velocity", &anyNumber},
+        {"velocity_min", &anyNumber},
+        {"velocity_max", &anyNumber},
+        {"time_to_live", &notNegative},
+        {"time_to_live_min", &notNegative},
+        {"time_to_live_max", &notNegative},
+        {"duration", &notNegative},
+        {"duration_min", &notNegative},
+        {"duration_max", &notNegative},
+        {"repeat_delay", &notNegative},
+        {"repeat_delay_min", &notNegative},
+        {"repeat_delay_max", &notNegative},
+        // Box, Cylinder, Ellipsoid, HollowEllipsoid and Ring emitters.
+        {"width", &anyNumber},
+        {"height", &anyNumber},
+        {"depth", &anyNumber},
+        {"inner_width", &insideUnit},
+        {"inner_height", &insideUnit},
+        {"inner_depth", &insideUnit},
+        // LinearForce, ColourFader and ColourFader2, ColourInterpolator.
+        {"force_vector", &anyNumber},
+        {"red", &anyNumber},
+        {"green", &anyNumber},
+        {"blue", &anyNumber},
+        {"alpha", &anyNumber},
+        {"red1", &anyNumber},
+        {"green1", &anyNumber},
+        {"blue1", &anyNumber},
+        {"alpha1", &anyNumber},
+        {"red2", &anyNumber},
+        {"green2", &anyNumber},
+        {"blue2", &anyNumber},
+        {"alpha2", &anyNumber},
+        {"state_change", &anyNumber},
+        {"colour0", &anyNumber},
+        {"colour1", &anyNumber},
+        {"colour2", &anyNumber},
+        {"colour3", &anyNumber},
+        {"colour4", &anyNumber},
+        {"colour5", &anyNumber},
+        {"time0", &anyNumber},
+        {"time1", &anyNumber},
+        {"time2", &anyNumber},
+        {"time3", &anyNumber},
+        {"time4", &anyNumber},
+        {"time5", &anyNumber},
+        // Scaler, Rotator, DirectionRandomiser, DeflectorPlane.
+        {"rate", &anyNumber},
+        {"rotation_speed_range_start", &anyNumber},
+        {"rotation_speed_range_end", &anyNumber},
+        {"rotation_range_start", &anyNumber},
+        {"rotation_range_end", &anyNumber},
+        {"randomness", &anyNumber},
+        {"scope", &anyNumber},
+        {"plane_point", &anyNumber},
+        {"plane_normal", &anyNumber},
+        {"bounce", &anyNumber},
+        // The program's own drag and scale interpolation.
+        {"intensity", &anyNumber},
+        {"values", &notNegative},
+    };
+    return table;
+}
+
+std::string numberText(double value)
+{
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+std::string requirementOf(const NumberRule& rule)
+{
+    if (rule.isOpen)
+        return "above " + numberText(rule.lowest) + " and below " + numberText(rule.highest);
+    if (rule.leastAboveZero > 0)
+        return "0, or from " + numberText(rule.leastAboveZero) + " to " + numberText(rule.highest);
+    return "from " + numberText(rule.lowest) + " to " + numberText(rule.highest);
+}
+
+// A word as Ogre reads it: a word that does not read counts as 0, as Ogre
+// then takes 0 (or a vector of zeros).
+double valueOf(const std::string& word)
+{
+    float value = 0;
+    return Ogre::StringConverter::parse(word, value) ? value : 0.0;
+}
+
+bool isUsable(const NumberRule& rule, double value)
+{
+    if (!std::isfinite(value))
+        return false;
+    if (rule.isOpen)
+        return value > rule.lowest && value < rule.highest;
+    if (value > 0 && value < rule.leastAboveZero)
+        return false;
+    return value >= rule.lowest && (value <= rule.highest || rule.isHeldAtHighest);
+}
+
+const char* const rendererParameter = "renderer";
+
+// A renderer type Ogre lacks would leave the system without a renderer,
+// which the first frame of its particles reads through.
+ParticleParameterCheck checkRenderer(const std::vector<std::string>& words)
+{
+    ParticleParameterCheck check;
+    check.requirement = "a renderer type of";
+    bool isKnown = false;
+    for (auto types = Ogre::ParticleSystemManager::getSingleton().getRendererFactoryIterator(); types.hasMoreElements();) {
+        const std::string type = types.peekNextKey();
+        types.moveNext();
+        check.requirement += " " + type;
+        isKnown = isKnown || (words.size() == 1 && words.front() == type);
+    }
+    if (!isKnown)
+        check.outcome = ParticleParameterCheck::Outcome::unusable;
+    return check;
+}
+
+} // namespace
+
+ParticleParameterCheck checkParticleParameter(const std::string& name, const std::vector<std::string>& words)
+{
+    if (name == rendererParameter)
+        return checkRenderer(words);
+    ParticleParameterCheck check;
+    const auto found = rules().find(name);
+    if (found == rules().end())
+        return check;
+    const NumberRule& rule = *found->second;
+    check.requirement = requirementOf(rule);
+    for (const std::string& word : words) {
+        const double value = valueOf(word);
+        if (!isUsable(rule, value)) {
+            check.outcome = ParticleParameterCheck::Outcome::unusable;
+            return check;
+        }
+        if (value > rule.highest) {
+            check.outcome = ParticleParameterCheck::Outcome::heldAtLimit;
+            check.heldValue = numberText(rule.highest);
+        }
+    }
+    return check;
+}
+
+bool hasParticleParameterRule(const std::string& name) { return rules().count(name) > 0; }
