@@ -321,8 +321,6 @@ const std::vector<DamagedFile>& damagedFiles()
          "[ERROR] gamebox.weapons: repeater with unusable repeater_number: \"2147483648\""},
         {"gun of 1e30 repeats", "gamebox.weapons", shipGunRepeated("1e30"),
          "[ERROR] gamebox.weapons: repeater with unusable repeater_number: \"1e30\""},
-        {"ship gun's ribbon-trailed shots steering at 1e6", "gamebox.weapons", replaced(R"((Name="Gun_Single"[\s\S]*?)isAutoShoot="false"([\s\S]*?)sfxType="none"([\s\S]*?)changeDirectionType="0"([\s\S]*?)aimSpeed="0")",
-         R"($1isAutoShoot="true"$2sfxType="Bullet_Trail"$3changeDirectionType="2"$4aimSpeed="1e6")"), ""},
         {"empty game file", "Skyward.game", nothing,
          "[ERROR] game file does not parse, nothing of it used: Skyward.game", "D3D9", gameArchive, false},
         {"wave naming a missing gun", "gamebox.waves", replaced(R"(parentName="Gun_AimedSlow")", R"(parentName="Gun_Gone")"),

@@ -24,6 +24,7 @@ protected:
         if (!Ogre::HardwareBufferManager::getSingletonPtr())
             new Ogre::DefaultHardwareBufferManager;
         game.startMenuFontSize = 24;
+        game.startMenuFont = "verdana"; // not loaded: the captions are set all the same
         menu.create(nullptr, nullptr);
     }
     void TearDown() override
@@ -76,7 +77,7 @@ TEST_F(HighScoreMenuTest, ScoresFromFirstToTenthPlaceGetAName)
     EXPECT_EQ(caption(*menu.rankEntries[1]), "1ST");
     EXPECT_EQ(caption(*menu.rankEntries[10]), "10TH");
     EXPECT_EQ(caption(*menu.scoreEntries[10]), "50");
-    EXPECT_TRUE(log.contains("[ERROR] high.scores: caption over the limit of 256 characters cut: JJJJ"));
+    EXPECT_TRUE(log.containsPrefix("[ERROR] high.scores: caption over the limit of 256 characters cut: JJJJ"));
 }
 
 } // namespace
