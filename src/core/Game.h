@@ -855,6 +855,13 @@ public:
         bool rightTrigger = false;
     };
     HeldControls lastHeld;
+    // What had the controls at the last poll: play, the pause menu, or the
+    // game mode of a screen over play; and the buttons held as that screen
+    // came up, which it reads as let go until they are.
+    static constexpr int controlsTakenByPlay = -1;
+    static constexpr int controlsTakenByPauseMenu = -2;
+    int lastControlsTaker = controlsTakenByPlay;
+    HeldControls heldOverToScreen;
 
     // Frame time
     double frameTime = 0.0;

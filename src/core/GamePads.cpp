@@ -211,29 +211,18 @@ bool isScreenMode(int mode)
 
 // What takes the controls: play, the pause menu, or the game mode of a
 // screen over play.
-constexpr int controlsTakenByPlay = -1;
-constexpr int controlsTakenByPauseMenu = -2;
-
 int controlsTaker(const Game& game)
 {
     if (game.level && game.level->state && isPauseMenuOpen(game.level->state->pauseMenu))
-        return controlsTakenByPauseMenu;
-    return isScreenMode(game.gameMode) ? game.gameMode : controlsTakenByPlay;
+        return Game::controlsTakenByPauseMenu;
+    return isScreenMode(game.gameMode) ? game.gameMode : Game::controlsTakenByPlay;
 }
-
-// What the polls keep from frame to frame besides the Game's held values:
-// who took the controls, and the buttons held as that screen came up.
-struct ScreenControls {
-    int taker = controlsTakenByPlay;
-    Game::HeldControls heldOver;
-};
-ScreenControls screenControls;
 
 // A button held on across a change of taker is neither pressed nor let go by
 // that change: its last value is taken as it reads now.
 void keepCarriedButtonsStill(Game& game, const FrameInput& input, const Game::HeldControls& before)
 {
-    const Game::HeldControls& over = screenControls.heldOver;
+    const Game::HeldControls& over = game.heldOverToScreen;
     Game::HeldControls& last = game.lastHeld;
     const auto isCarried = [&](std::size_t slot) { return before.shoot[slot] || over.shoot[slot]; };
     for (std::size_t slot = 0; slot < game.shootHeld.size(); ++slot)
@@ -251,12 +240,12 @@ void keepCarriedButtonsStill(Game& game, const FrameInput& input, const Game::He
 void keepFreshPresses(Game& game, FrameInput& input)
 {
     const int taker = controlsTaker(game);
-    const bool isNewTaker = taker != screenControls.taker;
-    screenControls.taker = taker;
-    Game::HeldControls& over = screenControls.heldOver;
+    const bool isNewTaker = taker != game.lastControlsTaker;
+    game.lastControlsTaker = taker;
+    Game::HeldControls& over = game.heldOverToScreen;
     const Game::HeldControls before = over;
     const auto fresh = [&](bool held, bool& heldOver) {
-        heldOver = held && (isNewTaker ? taker != controlsTakenByPlay : heldOver);
+        heldOver = held && (isNewTaker ? taker != Game::controlsTakenByPlay : heldOver);
         return held && !heldOver;
     };
     for (std::size_t slot = 0; slot < game.shootHeld.size(); ++slot)
