@@ -7,6 +7,8 @@
 #include "combat/Wave.h"
 #include "combat/bulletSpriteBatch.h"
 #include "core/Game.h"
+#include "core/GameMode.h"
+#include "core/effects/ParticleTeardown.h"
 #include "frontend/ContinueMenu.h"
 #include "frontend/GameEndScreen.h"
 #include "frontend/GameHUD.h"
@@ -114,6 +116,8 @@ void playState::exit()
 {
     if (!game)
         return;
+    // Thousands of systems go below, one by one: see ParticleTeardown.
+    ParticleTeardown particles(*sceneManager);
     Ogre::ControllerManager::getSingleton().setTimeFactor(1.0f);
     if (game->hud)
         game->hud->setVisible(false);
@@ -154,6 +158,7 @@ void playState::exit()
     sceneManager->removeListener(shadowListener::getInstance());
     game->isGameChanged = false;
     clearScene();
+    particles.finish();
     delete overlayPreferer;
     overlayPreferer = nullptr;
     if (!game->pendingGameFolder.empty())
@@ -161,7 +166,9 @@ void playState::exit()
     // The level's pools and scene are freed by now, but blocks that outlive
     // play lie between them and keep the pages around them resident. Nothing
     // is timed between two levels, and the next level takes the pages again.
-    platform::returnFreedMemory();
+    // A program that quits gives them all back as it ends.
+    if (game->gameMode != gameModeQuit)
+        platform::returnFreedMemory();
 }
 
 void playState::destroyLevelObjects()
