@@ -1,7 +1,6 @@
-// Leaving a scene of particle systems at once: each part of the scene's
-// systems is deleted once, and only when none of the systems is left.
+// Leaving a scene of particle systems: each part is deleted once, and only when no system is left.
 #include "core/effects/ParticleTeardown.h"
-#include "world/WorldTestScene.h"
+#include "world/EffectsTestScene.h"
 
 #include <OgreParticleEmitterFactory.h>
 #include <gtest/gtest.h>
@@ -9,7 +8,6 @@
 namespace {
 
 int liveEmitters = 0;
-
 struct ProbeEmitter : Ogre::ParticleEmitter {
     explicit ProbeEmitter(Ogre::ParticleSystem* owner) : ParticleEmitter(owner) { mType = "Probe"; ++liveEmitters; }
     ~ProbeEmitter() override { --liveEmitters; }
@@ -23,21 +21,19 @@ struct ProbeEmitters : Ogre::ParticleEmitterFactory {
 
 TEST(ParticleTeardown, DeletesTheScenesPartsOnceAndOnlyWhenNoSystemIsLeft)
 {
-    WorldTestScene world;
+    EffectsTestScene world;
     static ProbeEmitters factory;
     Ogre::ParticleSystemManager& manager = Ogre::ParticleSystemManager::getSingleton();
-    static const bool loaded = (sharedTestRoot().loadPlugin(ZARNITH_OGRE_PLUGIN_DIR "/Plugin_ParticleFX"),
-                                manager.addEmitterFactory(&factory), true);
+    static const bool added = (manager.addEmitterFactory(&factory), true);
     Ogre::ParticleSystem* probe = manager.createTemplate("teardownProbe", "General");
     probe->addEmitter("Probe");
     probe->addAffector("ColourFader");
     Ogre::ParticleSystem* first = world.scene->createParticleSystem("first", "teardownProbe");
-    Ogre::ParticleSystem* second = world.scene->createParticleSystem("second", "teardownProbe");
+    world.scene->createParticleSystem("second", "teardownProbe");
     { ParticleTeardown leftInTheScene(*world.scene); }
-    EXPECT_TRUE(loaded && liveEmitters == 3) << liveEmitters;
+    EXPECT_TRUE(added && liveEmitters == 3) << liveEmitters;
     ParticleTeardown teardown(*world.scene);
     first->removeEmitter(first->getEmitter(0));
-    world.scene->destroyParticleSystem(second);
     world.scene->destroyAllParticleSystems();
     teardown.finish();
     EXPECT_EQ(liveEmitters, 1);
