@@ -34,15 +34,32 @@ bool holdsParticleSystems(Ogre::SceneManager& scene)
     return !scene.getMovableObjects(Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME).empty();
 }
 
-// Moves the parts named in `taken` from the factory's list into `into`, in one pass.
-template <typename Part, typename Factory>
-void takeOff(Factory& factory, std::vector<Part*>& list, const std::unordered_set<const void*>& taken,
+// Moves the parts named in `taken` from every factory's list into `into`,
+// each list in one pass.
+template <typename List, typename Factories, typename Factory, typename Part>
+void takeOff(Factories factories, const std::unordered_set<const void*>& taken,
              std::vector<std::pair<Factory*, Part*>>& into)
 {
-    const auto kept = std::stable_partition(list.begin(), list.end(), [&](Part* part) { return !taken.count(part); });
-    for (auto part = kept; part != list.end(); ++part)
-        into.emplace_back(&factory, *part);
-    list.erase(kept, list.end());
+    while (factories.hasMoreElements()) {
+        Factory& factory = *factories.getNext();
+        std::vector<Part*>& list = List::of(factory);
+        const auto kept = std::stable_partition(list.begin(), list.end(), [&](Part* part) { return !taken.count(part); });
+        for (auto part = kept; part != list.end(); ++part)
+            into.emplace_back(&factory, *part);
+        list.erase(kept, list.end());
+    }
+}
+
+// Deletes the parts, or gives each back to its factory's list.
+template <typename List, typename Factory, typename Part>
+void release(std::vector<std::pair<Factory*, Part*>>& parts, bool isDeleted)
+{
+    for (auto& [factory, part] : parts)
+        if (isDeleted)
+            delete part;
+        else
+            List::of(*factory).push_back(part);
+    parts.clear();
 }
 
 } // namespace
@@ -60,29 +77,13 @@ ParticleTeardown::ParticleTeardown(Ogre::SceneManager& scene) : scene(scene)
     if (parts.empty())
         return;
     Ogre::ParticleSystemManager& manager = Ogre::ParticleSystemManager::getSingleton();
-    for (auto factories = manager.getEmitterFactoryIterator(); factories.hasMoreElements();) {
-        Ogre::ParticleEmitterFactory& factory = *factories.getNext();
-        takeOff(factory, EmitterList::of(factory), parts, emitters);
-    }
-    for (auto factories = manager.getAffectorFactoryIterator(); factories.hasMoreElements();) {
-        Ogre::ParticleAffectorFactory& factory = *factories.getNext();
-        takeOff(factory, AffectorList::of(factory), parts, affectors);
-    }
+    takeOff<EmitterList>(manager.getEmitterFactoryIterator(), parts, emitters);
+    takeOff<AffectorList>(manager.getAffectorFactoryIterator(), parts, affectors);
 }
 
 void ParticleTeardown::finish()
 {
     const bool isSceneEmpty = !holdsParticleSystems(scene);
-    for (auto& [factory, emitter] : emitters)
-        if (isSceneEmpty)
-            delete emitter;
-        else
-            EmitterList::of(*factory).push_back(emitter);
-    for (auto& [factory, affector] : affectors)
-        if (isSceneEmpty)
-            delete affector;
-        else
-            AffectorList::of(*factory).push_back(affector);
-    emitters.clear();
-    affectors.clear();
+    release<EmitterList>(emitters, isSceneEmpty);
+    release<AffectorList>(affectors, isSceneEmpty);
 }
