@@ -454,7 +454,7 @@ TEST_P(ProgramDamagedContent, TheFileIsNamedAndLevelOnePlaysOn)
     ASSERT_TRUE(player.start());
     player.setPaceFromSplash(player.splashSeconds());
     ASSERT_TRUE(player.waitFor("start menu initialized")) << run.logText();
-    player.wait(afterScreenChange);
+    player.waitForScreen();
     player.choose();       // "PRESS START"
     player.tap(XK_Return); // Start
     if (!row.isPlayable) { // nothing starts, and the window closes from the menu

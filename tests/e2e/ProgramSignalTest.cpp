@@ -17,7 +17,7 @@ void toStartMenu(Player& player)
 {
     player.setPaceFromSplash(player.splashSeconds());
     ASSERT_TRUE(player.waitFor("start menu initialized")) << player.run.logText();
-    player.wait(afterScreenChange);
+    player.waitForScreen();
     player.choose(); // "PRESS START"
 }
 
@@ -33,7 +33,7 @@ void toPauseMenu(Player& player)
 {
     toPlay(player);
     player.tap(XK_Escape);
-    player.wait(afterScreenChange);
+    player.waitForScreen();
 }
 
 // The game's data made long to read: 20,000 explosions more.

@@ -62,7 +62,7 @@ TEST_P(ProgramStartMenu, SplashMenuAndOptionsShowOnTheRenderer)
     EXPECT_TRUE(hasContent(splash));
     player.setPaceFromSplash(player.splashSeconds());
     ASSERT_TRUE(player.waitFor("start menu initialized")) << run.logText();
-    player.wait(afterScreenChange);
+    player.waitForScreen();
     player.choose(); // "PRESS START"
     const WindowImage menu = player.shot(std::string("menu-") + GetParam());
     EXPECT_TRUE(hasContent(menu));
@@ -97,7 +97,7 @@ TEST(ProgramStartMenuWalk, OptionsAreKeptAcrossARestartAndTheGameStartsAndQuits)
     const double fullSplash = first.splashSeconds();
     first.setPaceFromSplash(fullSplash, longSplashMenuSeconds);
     ASSERT_TRUE(first.waitFor("start menu initialized")) << run.logText();
-    first.wait(afterScreenChange);
+    first.waitForScreen();
     first.choose();           // "PRESS START"
     // Every press of a burst counts: twelve entries down a menu of five is
     // High scores, eleven up from there is Options.
@@ -142,7 +142,7 @@ TEST(ProgramStartMenuWalk, OptionsAreKeptAcrossARestartAndTheGameStartsAndQuits)
     ASSERT_TRUE(second.start());
     EXPECT_LT(splashSecondsHoldingAKey(second), 0.75 * fullSplash);
     ASSERT_TRUE(second.waitFor("start menu initialized")) << run.logText();
-    second.wait(afterScreenChange);
+    second.waitForScreen();
     second.choose(XK_q);      // "PRESS START": the bound key confirms
     second.tap(XK_Down);      // Options
     second.choose(XK_q);

@@ -170,6 +170,13 @@ void Player::wait(std::chrono::milliseconds time) const
     sleepFor(std::chrono::milliseconds(static_cast<long>(static_cast<double>(time.count()) * pace)));
 }
 
+void Player::waitForScreen() const
+{
+    const Clock::time_point due = Clock::now() + std::chrono::milliseconds(static_cast<long>(afterScreenChange.count() * pace));
+    waitForShownFrames(window, afterScreenChangeFrames, std::chrono::seconds(60));
+    std::this_thread::sleep_until(due);
+}
+
 void Player::tap(unsigned long key, int times)
 {
     for (int i = 0; i < times; ++i) {
@@ -192,13 +199,13 @@ void Player::burst(unsigned long key, int times)
 void Player::choose(unsigned long key)
 {
     tap(key);
-    wait(afterScreenChange);
+    waitForScreen();
 }
 
 void Player::back()
 {
     tap(XK_Escape);
-    wait(afterScreenChange);
+    waitForScreen();
 }
 
 WindowImage Player::shot(const std::string& name)

@@ -20,6 +20,9 @@ using Clock = std::chrono::steady_clock;
 constexpr auto afterTap = std::chrono::milliseconds(600);
 constexpr auto keyHold = std::chrono::milliseconds(60);
 constexpr auto afterScreenChange = std::chrono::milliseconds(1500);
+// The menus' clock steps at most a thirtieth of a second a frame: the frames
+// that wait takes in menu time, however slow they come.
+constexpr long afterScreenChangeFrames = 45;
 // From a level's read to play: the ship's entry and the level's fade, in
 // menu time (stretched by the pace).
 constexpr auto levelIntro = std::chrono::seconds(4);
@@ -80,6 +83,9 @@ public:
     void back();
     // The pause after a key or a screen change, stretched by the pace.
     void wait(std::chrono::milliseconds time) const;
+    // The pause after a screen change, and at least afterScreenChangeFrames
+    // shown: the machine may have grown busier since the pace was measured.
+    void waitForScreen() const;
     WindowImage capture() const;
     // Ten captures in a row that differ from the one before: play goes on.
     // Within 30 s times the pace: a frame of a crowded screen on a loaded
