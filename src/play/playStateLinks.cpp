@@ -19,8 +19,11 @@
 
 namespace {
 
-// A name of this start names a trigger, wherever the link is.
-const std::string triggerPrefix = "Tri";
+// A trigger's link whose name starts so is handed over to the trigger it
+// names; among the other links only the longer start names a trigger, the
+// one every trigger the editor makes carries.
+const std::string handedOverPrefix = "Tri";
+const std::string triggerPrefix = "Trig";
 const std::string wavePrefix = "Wave";
 const std::string effectPrefix = "sfx";
 const std::string playerName = "player";
@@ -73,7 +76,7 @@ void handOverTriggerLinks(Trigger& trigger, const std::vector<Trigger*>& trigger
     std::size_t i = 0;
     while (i < trigger.incomingLinks.size()) {
         const class link* each = trigger.incomingLinks[i];
-        Trigger* named = isPlaceholder(each) && startsWith(each->endName, triggerPrefix)
+        Trigger* named = isPlaceholder(each) && startsWith(each->endName, handedOverPrefix)
                              ? findByName(triggers, each->endName)
                              : nullptr;
         if (!named) {

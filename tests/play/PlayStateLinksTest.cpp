@@ -122,13 +122,15 @@ TEST_F(LevelBuild, TriggerLinksFindTheirTargetsOrAreDropped)
         std::vector<std::string> names;
         std::vector<class link*>& links;
     } lists[] = {
-        {{"Wave1", "sfx1", "player", "Other"}, trigger.incomingLinks},
+        // A name of the shorter trigger start that names no trigger points
+        // to no list once the hand-over has passed it by.
+        {{"TriLost", "Wave1", "sfx1", "player", "Other"}, trigger.incomingLinks},
         {{"Wave1"}, trigger.outgoingLinks},
     };
     for (const auto& list : lists)
         EXPECT_EQ(endNames(list.links), list.names);
-    EXPECT_EQ(trigger.incomingLinks[0]->toEntity, &first);
-    EXPECT_EQ(trigger.incomingLinks[3]->toEntity, nullptr);
+    EXPECT_EQ(trigger.incomingLinks[1]->toEntity, &first);
+    EXPECT_EQ(trigger.incomingLinks[4]->toEntity, nullptr);
 
     // Incoming links point forward, outgoing ones back.
     EXPECT_EQ(trigger.linkedObjects, (std::vector<entity*>{&first, &effect, &player}));
@@ -137,7 +139,7 @@ TEST_F(LevelBuild, TriggerLinksFindTheirTargetsOrAreDropped)
     EXPECT_EQ(first.linkedObjects, (std::vector<entity*>{&trigger}));
     EXPECT_EQ(player.linkedFrom, (std::vector<entity*>{&trigger}));
     EXPECT_TRUE(log.contains("[ERROR] can't find wave: Wave9, named by trigger Trigger1 of default.level"));
-    EXPECT_TRUE(log.contains("[ERROR] can't find trigger: TriLost, named by trigger Trigger1 of default.level"));
+    EXPECT_TRUE(log.contains("[ERROR] can't find trigger: Trig9, named by trigger Trigger1 of default.level"));
 }
 
 TEST_F(LevelBuild, AnEndOfLevelNamingNoLevelGoesOnAsOneNamingNone)
