@@ -134,6 +134,9 @@ void publishPositions(Player& ship, const Ogre::Camera* view)
 {
     ship.sceneNode->_update(true, false);
     ship.worldPosition = ship.sceneNode->_getDerivedPosition();
+    // The plane a trigger's move or a checkpoint puts the ship back on: the
+    // one it flies in, wherever the camera's path has taken it.
+    ship.playHeight = ship.worldPosition.y;
     // A ship without outlines aims from its own node.
     const Obb* first = ship.outlines.empty() ? nullptr : ship.outlines.front();
     ship.aimPosition = first && first->sceneNode ? first->sceneNode->_getDerivedPosition() : ship.worldPosition;

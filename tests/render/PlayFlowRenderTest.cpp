@@ -36,8 +36,11 @@
 
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayManager.h>
+#include <OgreCamera.h>
+#include <OgreMovableObject.h>
 #include <OgreParticleSystem.h>
 #include <OgreSceneNode.h>
+#include <OgreViewport.h>
 
 #include <gtest/gtest.h>
 
@@ -229,9 +232,10 @@ TEST_F(PlayFlow, PausingSoundsWithoutTheMenuAndARestartEndsScriptedControl)
 }
 
 // The end of the first level, played to LEVEL COMPLETE in every course, by
-// a player who weaves left and right: the ship is held only after Start,
-// and then answers the keys again (moves the way it is steered) within 3 s
-// of the 2.5 s hold the level means.
+// a player who weaves left and right, watched as drawn: the ship is held
+// only after Start; then, at its size of before, it swings as far on screen
+// as before within 3 s of the 2.5 s hold the level means, and it does so at
+// least 3 s before LEVEL COMPLETE.
 enum class Death { none, beforeCheckpoint, pastCheckpoint, atLastBomb };
 struct LevelEndCase {
     const char* name;
@@ -239,32 +243,75 @@ struct LevelEndCase {
     bool pressesStart;
 };
 
+// The ship's drawn box seen through the play camera, in pixels across.
+struct ShipOnScreen {
+    float centre = 0.0f;
+    float width = 0.0f;
+};
+
+ShipOnScreen shipOnScreen(const Player& ship)
+{
+    const Ogre::Camera& view = *ship.camera;
+    const Ogre::Matrix4 toScreen = view.getProjectionMatrix() * view.getViewMatrix();
+    float left = 1.0f, right = -1.0f;
+    for (const Ogre::Vector3& corner : ship.movableObject->getWorldBoundingBox(true).getAllCorners()) {
+        const float x = (toScreen * corner).x;
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+    const float pixels = 0.5f * static_cast<float>(view.getViewport()->getActualWidth());
+    return {(left + right + 2.0f) * pixels * 0.5f, (right - left) * pixels};
+}
+
 class LevelEnd : public PlayFlow, public ::testing::WithParamInterface<LevelEndCase> {
 protected:
-    // Frames until the condition holds; notes the longest stretch of play
-    // in which the ship did not move the way it was steered.
+    static constexpr int turnFrames = 15; // a turn every half second
+    static constexpr float answeringPart = 0.75f;
+
+    // Frames until the condition holds; at every turn, weighs how far the
+    // ship swung on screen the way it was steered.
     bool playUntil(const std::function<bool()>& done)
     {
         return runUntil(done, [&] {
             const Player& ship = *play.player;
-            const bool steered = (ship.screenPosition.x - lastX) * (isRight ? 1.0f : -1.0f) > 0.0f;
-            const bool isPlaying = ship.status == Player::statusPlaying && game.gameMode == gameModePlaying;
-            silence = isPlaying && !steered ? silence + frameStep : 0.0;
-            longestSilence = std::max(longestSilence, silence);
-            wasHeld = wasHeld || ship.isFrozen || ship.isBeingMoved;
-            lastX = ship.screenPosition.x;
-            if (frame++ % 15 == 0) { // a turn every half second
+            const bool isHeld = ship.isFrozen || ship.isBeingMoved;
+            isSwingInPlay = isSwingInPlay && ship.status == Player::statusPlaying && game.gameMode == gameModePlaying;
+            wasHeld = wasHeld || isHeld;
+            if (frame++ % turnFrames == 0) {
+                weighSwing(shipOnScreen(ship), isHeld);
                 keyboard->queueKey(sdlEvents::keyUp(isRight ? SDL_SCANCODE_D : SDL_SCANCODE_A).key);
                 isRight = !isRight;
                 keyboard->queueKey(sdlEvents::keyDown(isRight ? SDL_SCANCODE_D : SDL_SCANCODE_A).key);
+                isSwingInPlay = true;
             }
         });
     }
 
+    void weighSwing(const ShipOnScreen& drawn, bool isHeld)
+    {
+        const float swing = (drawn.centre - lastCentre) * (isRight ? 1.0f : -1.0f);
+        lastCentre = drawn.centre;
+        if (!isSwingInPlay) {
+            silence = 0.0;
+            return;
+        }
+        if (!wasHeld) {
+            usualSwing = std::max(usualSwing, swing);
+            usualWidth = drawn.width;
+        }
+        const bool isAnswered = swing >= answeringPart * usualSwing;
+        silence = isAnswered ? 0.0 : silence + turnFrames * frameStep;
+        longestSilence = std::max(longestSilence, silence);
+        if (wasHeld && !isHeld && isAnswered && handBack < 0.0) {
+            handBack = frame * frameStep;
+            widthAfterHold = drawn.width;
+        }
+    }
+
     int frame = 0;
-    float lastX = 0.0f;
-    double silence = 0.0, longestSilence = 0.0;
-    bool isRight = false, wasHeld = false;
+    float lastCentre = 0.0f, usualSwing = 0.0f, usualWidth = 0.0f, widthAfterHold = 0.0f;
+    double silence = 0.0, longestSilence = 0.0, handBack = -1.0;
+    bool isRight = false, wasHeld = false, isSwingInPlay = false;
 };
 
 TEST_P(LevelEnd, ReachesLevelCompleteAndGivesTheShipBackAfterEveryHold)
@@ -290,8 +337,15 @@ TEST_P(LevelEnd, ReachesLevelCompleteAndGivesTheShipBackAfterEveryHold)
     if (c.death == Death::atLastBomb)
         dieAfter(trigger("Last bomb"));
     ASSERT_TRUE(playUntil([&] { return game.gameMode == gameModeLevelComplete; }));
+    EXPECT_GT(usualSwing, 0.0f);
     EXPECT_EQ(wasHeld, c.pressesStart);
     EXPECT_LE(longestSilence, (c.pressesStart ? 2.5 : 0.0) + 3.0);
+    if (!c.pressesStart)
+        return;
+    ASSERT_GE(handBack, 0.0) << "the ship never swung as before after the hold";
+    EXPECT_GE(frame * frameStep - handBack, 3.0) << "given back " << handBack << " s in";
+    EXPECT_NEAR(widthAfterHold / usualWidth, 1.0f, 0.2f) << "drawn " << widthAfterHold << " pixels wide against "
+                                                        << usualWidth;
 }
 
 INSTANTIATE_TEST_SUITE_P(
