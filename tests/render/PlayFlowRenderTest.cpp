@@ -243,21 +243,16 @@ struct LevelEndCase {
     bool pressesStart;
 };
 
-// The ship's drawn box seen through the play camera, in pixels across.
-struct ShipOnScreen {
-    float centre = 0.0f;
-    float width = 0.0f;
-};
-
-ShipOnScreen shipOnScreen(const Player& ship)
+// The ship's drawn box seen through the play camera: its centre (x) and
+// its width (y), in pixels across.
+Ogre::Vector2 shipOnScreen(const Player& ship)
 {
     const Ogre::Camera& view = *ship.camera;
     const Ogre::Matrix4 toScreen = view.getProjectionMatrix() * view.getViewMatrix();
     float left = 1.0f, right = -1.0f;
     for (const Ogre::Vector3& corner : ship.movableObject->getWorldBoundingBox(true).getAllCorners()) {
-        const float x = (toScreen * corner).x;
-        left = std::min(left, x);
-        right = std::max(right, x);
+        left = std::min(left, (toScreen * corner).x);
+        right = std::max(right, (toScreen * corner).x);
     }
     const float pixels = 0.5f * static_cast<float>(view.getViewport()->getActualWidth());
     return {(left + right + 2.0f) * pixels * 0.5f, (right - left) * pixels};
@@ -287,24 +282,24 @@ protected:
         });
     }
 
-    void weighSwing(const ShipOnScreen& drawn, bool isHeld)
+    void weighSwing(const Ogre::Vector2& drawn, bool isHeld)
     {
-        const float swing = (drawn.centre - lastCentre) * (isRight ? 1.0f : -1.0f);
-        lastCentre = drawn.centre;
+        const float swing = (drawn.x - lastCentre) * (isRight ? 1.0f : -1.0f);
+        lastCentre = drawn.x;
         if (!isSwingInPlay) {
             silence = 0.0;
             return;
         }
         if (!wasHeld) {
             usualSwing = std::max(usualSwing, swing);
-            usualWidth = drawn.width;
+            usualWidth = drawn.y;
         }
         const bool isAnswered = swing >= answeringPart * usualSwing;
         silence = isAnswered ? 0.0 : silence + turnFrames * frameStep;
         longestSilence = std::max(longestSilence, silence);
         if (wasHeld && !isHeld && isAnswered && handBack < 0.0) {
             handBack = frame * frameStep;
-            widthAfterHold = drawn.width;
+            widthAfterHold = drawn.y;
         }
     }
 
@@ -337,7 +332,7 @@ TEST_P(LevelEnd, ReachesLevelCompleteAndGivesTheShipBackAfterEveryHold)
     if (c.death == Death::atLastBomb)
         dieAfter(trigger("Last bomb"));
     ASSERT_TRUE(playUntil([&] { return game.gameMode == gameModeLevelComplete; }));
-    EXPECT_GT(usualSwing, 0.0f);
+    EXPECT_GT(usualSwing, 0.0f) << "the ship never answered the keys";
     EXPECT_EQ(wasHeld, c.pressesStart);
     EXPECT_LE(longestSilence, (c.pressesStart ? 2.5 : 0.0) + 3.0);
     if (!c.pressesStart)
