@@ -7,6 +7,7 @@
 #include "core/ConfigReading.h"
 #include "core/GameManager.h"
 #include "core/GameState.h"
+#include "frontend/PauseMenu.h"
 #include "platform/SdlEvents.h"
 #include "platform/SdlInputSystem.h"
 #include "play/Level.h"
@@ -363,6 +364,35 @@ TEST_F(GamePads, DuringPlayTheMouseFiresInTheFirstPlayerStateAndAimingCountsInPl
     game.level = nullptr;
     game.player = nullptr;
     game.mouseLeft = game.mouseRight = false;
+}
+
+// Fire, a direction or start held from play into the pause menu and back
+// is neither pressed nor let go by either change: a trigger of the level
+// waiting on one does not go off.
+TEST_F(GamePads, AControlHeldAcrossThePauseMenuIsNeitherPressedNorLetGoByIt)
+{
+    Level level;
+    playState play;
+    PauseMenu menu;
+    level.state = &play;
+    play.pauseMenu = &menu;
+    game.level = &level;
+    const auto isEdge = [this] {
+        return game.shootPressed[0] || game.shootReleased[0] || game.downPressed || game.downReleased
+               || game.startPressed || game.startReleased;
+    };
+    for (const SDL_Scancode held : {SDL_SCANCODE_Z, SDL_SCANCODE_DOWN, SDL_SCANCODE_SPACE}) {
+        key(held, true);
+        frame();
+        for (const bool isOpen : {true, false}) {
+            menu.isOpen = isOpen;
+            frame();
+            EXPECT_FALSE(isEdge()) << held << (isOpen ? " as the menu opens" : " as play goes on");
+        }
+        key(held, false);
+        frame();
+    }
+    game.level = nullptr;
 }
 
 namespace {
