@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -218,8 +219,28 @@ int controlsTaker(const Game& game)
     return isScreenMode(game.gameMode) ? game.gameMode : Game::controlsTakenByPlay;
 }
 
-// A button held on across a change of taker is neither pressed nor let go by
-// that change: its last value is taken as it reads now.
+// The switches a screen reads besides the shoot slots, confirm and back, each
+// with the member that keeps it held over or as last read; and the moves
+// behind the directions (keys, the pad's arrows and its stick alike).
+using HeldSwitch = std::pair<bool Game::*, bool Game::HeldControls::*>;
+const HeldSwitch heldSwitches[] = {
+    {&Game::startHeld, &Game::HeldControls::start},
+    {&Game::selectHeld, &Game::HeldControls::select},
+    {&Game::upHeld, &Game::HeldControls::up},
+    {&Game::downHeld, &Game::HeldControls::down},
+    {&Game::leftHeld, &Game::HeldControls::left},
+    {&Game::rightHeld, &Game::HeldControls::right},
+};
+using HeldMove = std::pair<float Game::*, bool Game::HeldControls::*>;
+const HeldMove heldMoves[] = {
+    {&Game::moveUp, &Game::HeldControls::up},
+    {&Game::moveDown, &Game::HeldControls::down},
+    {&Game::moveLeft, &Game::HeldControls::left},
+    {&Game::moveRight, &Game::HeldControls::right},
+};
+
+// A control held on across a change of taker is neither pressed nor let go
+// by that change: its last value is taken as it reads now.
 void keepCarriedButtonsStill(Game& game, const FrameInput& input, const Game::HeldControls& before)
 {
     const Game::HeldControls& over = game.heldOverToScreen;
@@ -232,18 +253,21 @@ void keepCarriedButtonsStill(Game& game, const FrameInput& input, const Game::He
         last.confirm = input.confirm;
     if (before.back || over.back || isCarried(1))
         last.back = input.back;
+    for (const auto& [held, member] : heldSwitches)
+        if (before.*member || over.*member)
+            last.*member = game.*held;
 }
 
 // A screen that comes up over play takes only presses that begin while it
-// shows (fire is held nearly all the time in play): what is held as it comes
-// up reads as let go until it is. Play takes whatever is held.
-void keepFreshPresses(Game& game, FrameInput& input)
+// shows (fire is held nearly all the time in play, and so is a direction):
+// what is held as it comes up reads as let go until it is. Play takes
+// whatever is held. Returns whether the taker changed with this frame.
+bool keepFreshPresses(Game& game, FrameInput& input)
 {
     const int taker = controlsTaker(game);
     const bool isNewTaker = taker != game.lastControlsTaker;
     game.lastControlsTaker = taker;
     Game::HeldControls& over = game.heldOverToScreen;
-    const Game::HeldControls before = over;
     const auto fresh = [&](bool held, bool& heldOver) {
         heldOver = held && (isNewTaker ? taker != Game::controlsTakenByPlay : heldOver);
         return held && !heldOver;
@@ -252,8 +276,12 @@ void keepFreshPresses(Game& game, FrameInput& input)
         game.shootHeld[slot] = fresh(game.shootHeld[slot], over.shoot[slot]);
     input.confirm = fresh(input.confirm, over.confirm) || (input.shootConfirm && !over.shoot[0]);
     input.back = fresh(input.back, over.back) || (input.shootBack && !over.shoot[1]);
-    if (isNewTaker)
-        keepCarriedButtonsStill(game, input, before);
+    game.startHeld = fresh(game.startHeld, over.start);
+    game.selectHeld = fresh(game.selectHeld, over.select);
+    for (const auto& [move, member] : heldMoves)
+        if (!fresh(game.*move != 0.0f, over.*member))
+            game.*move = 0.0f;
+    return isNewTaker;
 }
 
 bool isPressed(bool now, bool before) { return now && !before; }
@@ -306,7 +334,10 @@ void Game::pollGamepads()
     input.shootBack = shootHeld[1];
     applyDigitalDirections(*this, input.digital);
     readPlay(*this);
-    keepFreshPresses(*this, input);
+    const HeldControls before = heldOverToScreen;
+    const bool isNewTaker = keepFreshPresses(*this, input);
     applyMenuDirections(*this);
+    if (isNewTaker)
+        keepCarriedButtonsStill(*this, input, before);
     findEdges(*this, input);
 }

@@ -126,6 +126,19 @@ TEST(ShotFlight, ShotsAreWhereTheFlightRulesPutThemAfterSetTimes)
     }
 }
 
+// A shot flies on to the edge of the reach of data, 1000 units a step, and
+// stops there.
+TEST(ShotFlight, AShotStopsAtTheEdgeOfTheReachOfData)
+{
+    ShotFlightScene scene;
+    bullet& shot = launchedShot(scene, 1, V::ZERO, 64000, as);
+    shot.camera = nullptr; // seen wherever it goes
+    shot.timeToLive = 100;
+    ShotFlightScene::fly(shot, 20.0);
+    expectNear(shot.worldPosition(), V(0, 0, -1e6f), "at the edge");
+    EXPECT_EQ(shot.state, bullet::stateFlying);
+}
+
 TEST(ShotFlight, ModelsTurnTowardTheirHeadingExceptStraightShots)
 {
     // Facing -Z, flying +X at 10: forward + heading x 0.5 x dt x 100. A side

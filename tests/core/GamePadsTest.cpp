@@ -7,6 +7,7 @@
 #include "core/ConfigReading.h"
 #include "core/GameManager.h"
 #include "core/GameState.h"
+#include "frontend/PauseMenu.h"
 #include "platform/SdlEvents.h"
 #include "platform/SdlInputSystem.h"
 #include "play/Level.h"
@@ -18,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -363,6 +366,43 @@ TEST_F(GamePads, DuringPlayTheMouseFiresInTheFirstPlayerStateAndAimingCountsInPl
     game.level = nullptr;
     game.player = nullptr;
     game.mouseLeft = game.mouseRight = false;
+}
+
+// Fire, a direction (a key or the pad's stick) or start held from play into
+// the pause menu and back is neither pressed nor let go by either change: a
+// trigger of the level waiting on one does not go off, and the menu sees no
+// move.
+TEST_F(GamePads, AControlHeldAcrossThePauseMenuIsNeitherPressedNorLetGoByIt)
+{
+    Level level;
+    playState play;
+    PauseMenu menu;
+    level.state = &play;
+    play.pauseMenu = &menu;
+    game.level = &level;
+    const auto isEdge = [this] {
+        return game.shootPressed[0] || game.shootReleased[0] || game.downPressed || game.downReleased
+               || game.startPressed || game.startReleased;
+    };
+    const std::pair<const char*, std::function<void(bool)>> holds[] = {
+        {"fire", [this](bool on) { key(SDL_SCANCODE_Z, on); }},
+        {"Down", [this](bool on) { key(SDL_SCANCODE_DOWN, on); }},
+        {"start", [this](bool on) { key(SDL_SCANCODE_SPACE, on); }},
+        {"the stick down", [this](bool on) { pad.setAxis(SDL_CONTROLLER_AXIS_LEFTY, on ? 32767 : 0); }},
+    };
+    for (const auto& [name, hold] : holds) {
+        hold(true);
+        frame();
+        for (const bool isOpen : {true, false}) {
+            menu.isOpen = isOpen;
+            frame();
+            EXPECT_FALSE(isEdge()) << name << (isOpen ? " as the menu opens" : " as play goes on");
+            EXPECT_TRUE(!isOpen || game.moveDown == 0.0f) << name;
+        }
+        hold(false);
+        frame();
+    }
+    game.level = nullptr;
 }
 
 namespace {

@@ -164,8 +164,9 @@ TEST_F(PauseMenuTest, HoldingAKeyMovesOneEntryEveryLockAndReturnConfirmsOnce)
     EXPECT_FALSE(menu.background.overlay->isVisible());
 }
 
-// Fire, or Return, held in play as Escape opens the menu chooses nothing.
-TEST_F(PauseMenuTest, AButtonHeldAsTheMenuOpensConfirmsNothingUntilPressedAgain)
+// Fire, Return or a direction held in play as Escape opens the menu chooses
+// and moves nothing; pressed again, it acts.
+TEST_F(PauseMenuTest, AButtonHeldAsTheMenuOpensActsOnlyWhenPressedAgain)
 {
     Level level;
     level.state = &state;
@@ -173,16 +174,25 @@ TEST_F(PauseMenuTest, AButtonHeldAsTheMenuOpensConfirmsNothingUntilPressedAgain)
     game.level = &level;
     game.gameMode = gameModePlaying;
     game.shootButton[0] = OIS::KC_Z;
-    for (const SDL_Scancode held : {SDL_SCANCODE_Z, SDL_SCANCODE_RETURN}) {
-        keyboard.queueKey(sdlEvents::keyDown(held).key);
+    struct Case {
+        SDL_Scancode held;
+        // After the press that follows letting go.
+        bool isOpen;
+        std::uint32_t selected;
+    };
+    const Case cases[] = {{SDL_SCANCODE_Z, false, 0}, {SDL_SCANCODE_RETURN, false, 0}, {SDL_SCANCODE_DOWN, true, 1}};
+    for (const Case& c : cases) {
+        keyboard.queueKey(sdlEvents::keyDown(c.held).key);
         keyboard.capture();
         game.pollGamepads(); // play's own look at the controls
         state.keyReleased(OIS::KeyEvent(&keyboard, OIS::KC_ESCAPE, 0));
-        frames(5, held);
-        EXPECT_TRUE(menu.isOpen) << held;
+        frames(5, c.held);
+        EXPECT_TRUE(menu.isOpen) << c.held;
+        EXPECT_EQ(menu.selected, 0u) << c.held;
         frames(1, SDL_SCANCODE_LSHIFT);
-        frames(1, held);
-        EXPECT_FALSE(menu.isOpen || game.isPaused) << held;
+        frames(1, c.held);
+        EXPECT_TRUE(menu.isOpen == c.isOpen && game.isPaused == c.isOpen) << c.held;
+        EXPECT_EQ(menu.selected, c.selected) << c.held;
     }
     game.shootButton[0] = 0;
     game.level = nullptr;

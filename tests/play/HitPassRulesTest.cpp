@@ -78,14 +78,17 @@ TEST_F(ShotHits, ShortestContactPassThroughAndArmour)
     EXPECT_EQ(stopped.state, bullet::stateDying);
 }
 
-// A homing shot with nothing to home on steers to its own point, never back onto the ship.
+// A homing shot with nothing to home on steers to its own point, never back
+// onto the ship, nor an enemy's back to the point where no ship is.
 TEST_F(ShotHits, AHomingShotWithNothingToHomeOnKeepsToItsOwnPoint)
 {
-    bullet& shot = fire(true, {0, 0, -10}, 41.0f);
-    shot.changeDirectionType = 0, shot.aimSpeed = 4.0f, shot.changeDirectionDuration = 5.0f;
-    shot.aimPoint = {0, 0, -2000}; // straight ahead, as the gun gives it
-    steps(60);
-    EXPECT_LT(shot.worldPosition().z, -30.0f);
+    for (const bool isPlayerPool : {true, false}) {
+        bullet& shot = fire(isPlayerPool, {0, 0, -10}, 41.0f);
+        shot.changeDirectionType = 0, shot.aimSpeed = 4.0f, shot.changeDirectionDuration = 5.0f;
+        shot.aimPoint = {0, 0, -2000}; // straight ahead, as the gun gives it
+        steps(60);
+        EXPECT_LT(shot.worldPosition().z, -30.0f) << (isPlayerPool ? "the ship's" : "an enemy's");
+    }
 }
 
 // Enemy shots: an enemy that blocks enemy fire stops the shots of others but

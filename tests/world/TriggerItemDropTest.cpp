@@ -2,8 +2,11 @@
 // play camera sees the trigger.
 #include "core/ItemDropScene.h"
 
+#include "platform/Random.h"
 #include "world/Trigger.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace itemdroptest {
@@ -39,11 +42,30 @@ TEST_F(TriggerItemDrop, DropsTheItemsAtTheTriggerNode)
     unknown->update(1.0 / 60.0);
     EXPECT_EQ(takenItems().size(), 4u) << "an item the library lacks drops nothing";
     EXPECT_EQ(unknown->status, 3u);
-    // A radius beyond every integer scatters as far as one reaches.
-    std::unique_ptr<Trigger> wide = itemTrigger("Coin", 2, Ogre::Vector3::ZERO);
-    wide->itemRadius = 1e30f;
-    wide->update(1.0 / 60.0);
-    EXPECT_EQ(takenItems().size(), 6u);
+}
+
+// From the same random draws, a radius beyond every integer scatters an item
+// the way a wide one does, as far as an integer reaches; one that is not a
+// number leaves it at the trigger's point.
+TEST_F(TriggerItemDrop, ARadiusOutOfRangeScattersAsFarAsAnIntegerReaches)
+{
+    addDefinition(game, "Coin");
+    const auto offsetOfDrop = [this](float radius) {
+        const std::vector<Item*> before = takenItems();
+        platform::seedRandom(7);
+        std::unique_ptr<Trigger> drop = itemTrigger("Coin", 1, Ogre::Vector3::ZERO);
+        drop->itemRadius = radius;
+        drop->update(1.0 / 60.0);
+        for (Item* item : takenItems())
+            if (std::find(before.begin(), before.end(), item) == before.end())
+                return item->placedPosition - Ogre::Vector3(0.0f, 2.0f, 0.0f);
+        return Ogre::Vector3(NAN, NAN, NAN);
+    };
+    const Ogre::Vector3 wide = offsetOfDrop(1000.0f);
+    const Ogre::Vector3 widest = offsetOfDrop(1e30f);
+    EXPECT_GT(wide.dotProduct(widest), 0.0f) << wide << " " << widest;
+    EXPECT_GT(widest.length(), 1e5f * wide.length());
+    EXPECT_TRUE(offsetOfDrop(NAN).positionEquals(Ogre::Vector3::ZERO, 1e-3f));
 }
 
 } // namespace
