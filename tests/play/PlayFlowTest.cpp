@@ -20,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <set>
 
 namespace {
@@ -240,28 +239,23 @@ TEST_F(PlayFlow, ARespawnReturnsToTheCheckpointAsTheGameAsks)
 }
 
 // The copies a reset frees (a boss showing its bar, an enemy just hit) are
-// read by nothing afterwards: not by the boss bar the next frame draws, nor
-// by the HUD's bars of the boss and of the last enemy hit, whether the
-// return to a checkpoint resets the level or the pause menu restarts it.
+// read neither by the boss bar the next frame draws nor by the HUD's bars,
+// whether a return to a checkpoint resets the level or the pause menu's restart.
 TEST_F(PlayFlow, NoBarReadsTheEnemiesAResetFrees)
 {
     GameCamera camera;
     camera.headNode = scene.world.scene->getRootSceneNode()->createChildSceneNode();
+    camera.hasCheckpoint = 1;
     state.camera = &camera;
-    game.checkPointResetLevel = true;
-    game.isEnemyBars = game.isOnlyBossLifebar = true;
+    game.checkPointResetLevel = game.isEnemyBars = game.isOnlyBossLifebar = true;
     game.enemyLifebarTextureBack = game.enemyBossLifebarTextureBack = "enemyBar_back.png";
-    HUDElement bossBar;
-    HUDElement lastHitBar;
-    bossBar.isBossLifeBar = true;
-    lastHitBar.isEnemyHPLifeBar = true;
+    HUDElement bossBar, lastHitBar;
+    bossBar.isBossLifeBar = lastHitBar.isEnemyHPLifeBar = true;
     Wave wave("Wave1");
     wave.members = {new Enemy};
     wave.members.front()->life = 10;
     state.waves = {&wave};
-    const std::function<void()> resets[] = {[&] { camera.hasCheckpoint = 1, frameFrom(gameModeRespawn); },
-                                            [&] { state.restartLevel(); }};
-    for (const auto& reset : resets) {
+    for (const bool isRestart : {false, true}) {
         auto* boss = static_cast<Enemy*>(wave.members.front()->clone());
         auto* hit = static_cast<Enemy*>(wave.members.front()->clone());
         wave.members.insert(wave.members.end(), {boss, hit});
@@ -271,12 +265,11 @@ TEST_F(PlayFlow, NoBarReadsTheEnemiesAResetFrees)
         hit->hit(4, nullptr, Enemy::hitShot, Ogre::Vector3::ZERO, false);
         ASSERT_DOUBLE_EQ(bossBar.lifeFraction(), 1.0);
         ASSERT_NEAR(lastHitBar.lifeFraction(), 0.6, 1e-6);
-
-        reset();
+        isRestart ? state.restartLevel() : void(frameFrom(gameModeRespawn));
         ASSERT_EQ(wave.members.size(), 1u);
         scene.level.updateEnemyLifeBar(frameSeconds);
-        EXPECT_EQ(bossBar.lifeFraction(), 0.0);
-        EXPECT_EQ(lastHitBar.lifeFraction(), 0.0);
+        EXPECT_EQ(bossBar.lifeFraction(), 0.0) << isRestart;
+        EXPECT_EQ(lastHitBar.lifeFraction(), 0.0) << isRestart;
     }
     state.waves.clear();
     state.camera = nullptr;
