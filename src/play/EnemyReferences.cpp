@@ -17,8 +17,8 @@ namespace {
 // The level whose holders may point into the enemy: the Game's, while one plays.
 Level* levelInPlay(const Game* game) { return game ? game->level : nullptr; }
 
-template <typename Record, typename Action>
-void forEachListed(const ShotList& live, const Record& records, Action action)
+template <typename Records, typename Action>
+void forEachListed(const ShotList& live, const Records& records, Action action)
 {
     for (const std::int32_t index : live)
         if (bullet* record = records[static_cast<std::size_t>(index)])
