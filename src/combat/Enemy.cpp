@@ -9,6 +9,7 @@
 #include "combat/rotor.h"
 #include "core/Game.h"
 #include "core/effects/ParticleSystemAccess.h"
+#include "play/EnemyReferences.h"
 #include "play/Level.h"
 #include "world/Obb.h"
 #include "world/PathFollower.h"
@@ -128,9 +129,10 @@ Enemy::Enemy(const Enemy& source) : Enemy()
 }
 
 // What destroyGraphics left (a definition's parts, which have no scene
-// objects) goes with the enemy.
+// objects) goes with the enemy, once nothing in play points to it.
 Enemy::~Enemy()
 {
+    forgetEnemy(*this);
     for (Obb* outline : outlines)
         delete outline;
     deleteGuns(*this);

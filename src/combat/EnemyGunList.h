@@ -4,6 +4,7 @@
 
 #include "combat/Enemy.h"
 #include "combat/Weapon.h"
+#include "play/EnemyReferences.h"
 
 template <typename Action>
 void forEachGun(Enemy& enemy, Action action)
@@ -13,9 +14,11 @@ void forEachGun(Enemy& enemy, Action action)
             action(*gun);
 }
 
-// Deletes every gun and empties the sets; the set names stay.
+// Deletes every gun and empties the sets; the set names stay. Shots the
+// guns fired keep flying.
 inline void deleteGuns(Enemy& enemy)
 {
+    forgetGuns(enemy);
     forEachGun(enemy, [](Weapon& gun) { delete &gun; });
     enemy.weaponSets.clear();
 }

@@ -1,6 +1,7 @@
 // The play flow by game mode: one frame of it from each mode, the shots a
-// mode change ends, the return to a checkpoint, and many level resets that
-// hand no shot record out twice.
+// mode change ends, the return to a checkpoint, the enemies a reset frees
+// that no bar reads again, and many level resets that hand no shot record
+// out twice.
 #include "combat/ShotFlightScene.h"
 
 #include "combat/Enemy.h"
@@ -8,6 +9,7 @@
 #include "combat/Wave.h"
 #include "combat/Weapon.h"
 #include "core/GameMode.h"
+#include "frontend/HUDElement.h"
 #include "play/playState.h"
 #include "world/GameCamera.h"
 #include "world/Obb.h"
@@ -231,6 +233,43 @@ TEST_F(PlayFlow, ARespawnReturnsToTheCheckpointAsTheGameAsks)
         EXPECT_EQ(seen.currentLife, c.taken && c.killEnemies ? 0 : 10);
         EXPECT_EQ(armoured.currentLife, 10);
         EXPECT_EQ(unseen.currentLife, 10);
+    }
+    state.waves.clear();
+    state.camera = nullptr;
+}
+
+// The copies a reset frees (a boss showing its bar, an enemy just hit) are
+// read neither by the boss bar the next frame draws nor by the HUD's bars,
+// whether a return to a checkpoint resets the level or the pause menu's restart.
+TEST_F(PlayFlow, NoBarReadsTheEnemiesAResetFrees)
+{
+    GameCamera camera;
+    camera.headNode = scene.world.scene->getRootSceneNode()->createChildSceneNode();
+    camera.hasCheckpoint = 1;
+    state.camera = &camera;
+    game.checkPointResetLevel = game.isEnemyBars = game.isOnlyBossLifebar = true;
+    game.enemyLifebarTextureBack = game.enemyBossLifebarTextureBack = "enemyBar_back.png";
+    HUDElement bossBar, lastHitBar;
+    bossBar.isBossLifeBar = lastHitBar.isEnemyHPLifeBar = true;
+    Wave wave("Wave1");
+    wave.members = {new Enemy};
+    wave.members.front()->life = 10;
+    state.waves = {&wave};
+    for (const bool isRestart : {false, true}) {
+        auto* boss = static_cast<Enemy*>(wave.members.front()->clone());
+        auto* hit = static_cast<Enemy*>(wave.members.front()->clone());
+        wave.members.insert(wave.members.end(), {boss, hit});
+        boss->isBigLifebar = 1;
+        boss->showLifeBar();
+        hit->isOutsideInvincibilityLimits = 0;
+        hit->hit(4, nullptr, Enemy::hitShot, Ogre::Vector3::ZERO, false);
+        ASSERT_DOUBLE_EQ(bossBar.lifeFraction(), 1.0);
+        ASSERT_NEAR(lastHitBar.lifeFraction(), 0.6, 1e-6);
+        isRestart ? state.restartLevel() : void(frameFrom(gameModeRespawn));
+        ASSERT_EQ(wave.members.size(), 1u);
+        scene.level.updateEnemyLifeBar(frameSeconds);
+        EXPECT_EQ(bossBar.lifeFraction(), 0.0) << isRestart;
+        EXPECT_EQ(lastHitBar.lifeFraction(), 0.0) << isRestart;
     }
     state.waves.clear();
     state.camera = nullptr;
