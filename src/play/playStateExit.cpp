@@ -176,11 +176,13 @@ void playState::destroyLevelObjects()
     dropLinksBetween(triggers);
     destroyAll(triggers);
     triggerUpdateList.clear();
+    // Emptied before the waves go: each freed enemy takes itself off the
+    // lists that still hold it, one search per enemy.
+    activeEnemies.clear();
     destroyAll(waves);
     destroyAll(items);
     destroyAll(sfxList);
     destroyAll(levelEntities);
-    activeEnemies.clear();
     visibleBackgrounds.clear();
 
     delete player;
