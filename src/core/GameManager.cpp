@@ -323,7 +323,7 @@ void GameManager::handleWindowEvent(const SDL_WindowEvent& event)
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-        game->isWindowInactive = false;
+        handleRestored();
         break;
     default:
         break;
@@ -350,6 +350,7 @@ void GameManager::handleResize(const SDL_WindowEvent& event)
 
 void GameManager::handleFocusGained()
 {
+    hasFocus = true;
     game->isFocusRegained = true;
     stampClock();
     if (GameState* state = currentState()) {
@@ -358,8 +359,19 @@ void GameManager::handleFocusGained()
     }
 }
 
+// Some window managers give the focus back before they show the window
+// again: a window focused and shown is active whichever came last.
+void GameManager::handleRestored()
+{
+    game->isWindowInactive = false;
+    GameState* state = currentState();
+    if (state && hasFocus)
+        state->resumeAfterFocus();
+}
+
 void GameManager::handleFocusLost()
 {
+    hasFocus = false;
     if (GameState* state = currentState()) {
         state->mouseInWindow(false);
         state->windowFocusLost();
