@@ -283,8 +283,10 @@ void GraphicsSystem::initialize()
 
     startSdl();
     const SDL_DisplayMode desktop = describeDisplay();
-    const WindowLayout layout = computeWindowLayout(readWindowRequest(game, defaults), desktop.w, desktop.h);
+    const WindowRequest request = readWindowRequest(game, defaults);
+    const WindowLayout layout = computeWindowLayout(request, desktop.w, desktop.h);
     storeWindowSettings(game, layout);
+    game.windowChoice = windowChoice(request, layout, desktop.w, desktop.h);
     logScreenMode(game.fullscreen);
     createSdlWindow(game, layout);
     createRenderWindow();
