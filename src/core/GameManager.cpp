@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "platform/SdlInputSystem.h"
+#include "platform/WindowLoss.h"
 
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
@@ -278,6 +279,9 @@ void GameManager::handleEvent(const SDL_Event& event)
     switch (event.type) {
     case SDL_WINDOWEVENT:
         handleWindowEvent(event.window);
+        break;
+    case SDL_SYSWMEVENT:
+        platform::noteWindowLoss(event);
         break;
     case SDL_JOYAXISMOTION:
         if (state && isAxisBeyondDeadZone(event.jaxis.value))

@@ -227,6 +227,35 @@ TEST(ProgramWindow, WithoutFocusTheLoopIdlesAndStillHearsTheClose)
     EXPECT_NE(run.logText().find("Quitting the game"), std::string::npos);
 }
 
+// Another program destroys the window: while the game draws into it, and
+// while it idles without focus and draws nothing.
+TEST(ProgramWindow, AWindowDestroyedByAnotherProgramQuitsAndSaves)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "needs an X server (the test command runs under xvfb-run)";
+    for (const bool isDrawing : {true, false}) {
+        ProgramRun run;
+        if (isDrawing)
+            run.folder().write("share/Zarnith/zarnith/config.ini", renderingSettings(run));
+        const pid_t pid = run.start();
+        ASSERT_TRUE(run.waitForLogLine(pid, "will start the main loop", 120)) << run.logText();
+        const unsigned long window = waitForWindow(pid, 20);
+        ASSERT_TRUE(framesPresentWithin(window, true, 120)) << run.logText();
+        if (!isDrawing) {
+            ASSERT_TRUE(removeKeyboardFocus());
+            ASSERT_TRUE(framesPresentWithin(window, false, 60));
+        }
+        ASSERT_TRUE(destroyWindow(window));
+        EXPECT_EQ(run.wait(pid, 60), 0) << isDrawing << run.logText();
+        expectInOrder(run.logText(), {"will start the main loop", "Quitting the game"});
+        // The template's "lastGameSaved", which the settings writer never
+        // writes, is gone once the settings are saved.
+        const std::string settings = run.folder().read("share/Zarnith/zarnith/config.ini");
+        EXPECT_NE(settings.find("\nlastLevelSaved = Level01\n"), std::string::npos) << settings;
+        EXPECT_EQ(settings.find("lastGameSaved"), std::string::npos) << settings;
+    }
+}
+
 TEST(ProgramWindow, MissingArchiveIsLoggedAndAnEarlyCloseIsHonoured)
 {
     if (!haveDisplay())
