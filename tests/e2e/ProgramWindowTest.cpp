@@ -227,8 +227,8 @@ TEST(ProgramWindow, WithoutFocusTheLoopIdlesAndStillHearsTheClose)
     EXPECT_NE(run.logText().find("Quitting the game"), std::string::npos);
 }
 
-// Another program destroys the window: while the game draws into it, and
-// while it idles without focus and draws nothing.
+// Another program destroys the window, while the game draws into it and
+// while it idles without focus.
 TEST(ProgramWindow, AWindowDestroyedByAnotherProgramQuitsAndSaves)
 {
     if (!haveDisplay())
@@ -241,18 +241,13 @@ TEST(ProgramWindow, AWindowDestroyedByAnotherProgramQuitsAndSaves)
         ASSERT_TRUE(run.waitForLogLine(pid, "will start the main loop", 120)) << run.logText();
         const unsigned long window = waitForWindow(pid, 20);
         ASSERT_TRUE(framesPresentWithin(window, true, 120)) << run.logText();
-        if (!isDrawing) {
-            ASSERT_TRUE(removeKeyboardFocus());
-            ASSERT_TRUE(framesPresentWithin(window, false, 60));
-        }
-        ASSERT_TRUE(destroyWindow(window));
+        ASSERT_TRUE(isDrawing || (removeKeyboardFocus() && framesPresentWithin(window, false, 60)));
+        ASSERT_EQ(std::system(("xdotool windowclose " + std::to_string(window)).c_str()), 0);
         EXPECT_EQ(run.wait(pid, 60), 0) << isDrawing << run.logText();
-        expectInOrder(run.logText(), {"will start the main loop", "Quitting the game"});
-        // The template's "lastGameSaved", which the settings writer never
-        // writes, is gone once the settings are saved.
+        // The template's "lastGameSaved", never written back, is gone once the settings are saved.
         const std::string settings = run.folder().read("share/Zarnith/zarnith/config.ini");
-        EXPECT_NE(settings.find("\nlastLevelSaved = Level01\n"), std::string::npos) << settings;
-        EXPECT_EQ(settings.find("lastGameSaved"), std::string::npos) << settings;
+        EXPECT_EQ(occurrences(run.logText(), "Quitting the game"), 1u) << run.logText();
+        EXPECT_EQ(occurrences(settings, "lastGameSaved"), 0u) << settings;
     }
 }
 

@@ -163,7 +163,6 @@ TEST(PlayInput, PlayPausesOnceWhenTheControllerGoesAway)
 
 // The play state's own window handling, without a level built.
 class WindowOnlyPlayState : public playState {
-public:
     void enter(Ogre::RenderWindow*) override {}
     void exit() override {}
 };
@@ -175,29 +174,28 @@ TEST(PlayInput, SoundAndTimeComeBackWhicheverOfFocusAndRestoreComesLast)
     AudioTestGame testGame;
     initSound();
     SDL_InitSubSystem(SDL_INIT_EVENTS);
-    Game& game = *Game::getSingletonPtr();
     WindowOnlyPlayState state;
     GameManager manager;
-    manager.game = &game;
+    manager.game = Game::getSingletonPtr();
     manager.changeState(&state);
-    game.gameMode = gameModePlaying;
+    manager.game->gameMode = gameModePlaying;
     playMusicNow("theme", 1.0f);
-    const auto send = [&manager](Uint8 which) {
-        SDL_Event event{};
-        event.type = SDL_WINDOWEVENT;
-        event.window.event = which;
-        SDL_PushEvent(&event);
+    const auto send = [&manager](std::initializer_list<Uint8> events) {
+        for (const Uint8 which : events) {
+            SDL_Event event{};
+            event.type = SDL_WINDOWEVENT;
+            event.window.event = which;
+            SDL_PushEvent(&event);
+        }
         manager.pumpSdlEvents();
     };
+    const Ogre::ControllerManager& clock = Ogre::ControllerManager::getSingleton();
     for (const Uint8 last : {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED}) {
-        send(SDL_WINDOWEVENT_FOCUS_LOST);
-        send(SDL_WINDOWEVENT_MINIMIZED);
-        EXPECT_TRUE(audio().effectsGroup->getPaused() && audio().musicChannel.getPaused());
-        EXPECT_EQ(Ogre::ControllerManager::getSingleton().getTimeFactor(), 0.0f);
-        send(last == SDL_WINDOWEVENT_RESTORED ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_RESTORED);
-        send(last);
+        send({SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED});
+        ASSERT_TRUE(audio().effectsGroup->getPaused() && audio().musicChannel.getPaused() && clock.getTimeFactor() == 0.0f);
+        send({last == SDL_WINDOWEVENT_RESTORED ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_RESTORED, last});
         EXPECT_FALSE(audio().effectsGroup->getPaused() || audio().musicChannel.getPaused()) << int(last);
-        EXPECT_EQ(Ogre::ControllerManager::getSingleton().getTimeFactor(), 1.0f) << int(last);
+        EXPECT_EQ(clock.getTimeFactor(), 1.0f) << int(last);
     }
     shutdownSound();
     SDL_QuitSubSystem(SDL_INIT_EVENTS);

@@ -134,17 +134,6 @@ bool requestWindowClose(unsigned long window)
     return sent;
 }
 
-bool destroyWindow(unsigned long window)
-{
-    Display* display = window ? openDisplay() : nullptr;
-    if (!display)
-        return false;
-    XDestroyWindow(display, window);
-    XSync(display, False);
-    XCloseDisplay(display);
-    return true;
-}
-
 bool giveKeyboardFocus(unsigned long window)
 {
     Display* display = window ? openDisplay() : nullptr;

@@ -19,10 +19,6 @@ std::optional<std::string> shownWindowTitle(long pid);
 // Sends WM_DELETE_WINDOW; returns false without a display or window.
 bool requestWindowClose(unsigned long window);
 
-// Destroys the window from another client, as `xdotool windowclose` does;
-// false without a display or window.
-bool destroyWindow(unsigned long window);
-
 // Gives the window the keyboard focus, as a window manager does for the
 // window the player clicks; false without a display or window.
 bool giveKeyboardFocus(unsigned long window);
