@@ -21,6 +21,7 @@
 #include "platform/ShaderGeneration.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
+#include "platform/WindowLoss.h"
 #include "world/affectors/ParticleAffectors.h"
 
 #include <Overlay/OgreOverlay.h>
@@ -198,8 +199,7 @@ void releaseEngine()
     graphics.root = nullptr;
     destroyParticleAffectorFactories();
     if (graphics.sdlWindow) {
-        SDL_SetWindowFullscreen(graphics.sdlWindow, 0);
-        SDL_DestroyWindow(graphics.sdlWindow);
+        platform::destroyWatchedWindow(graphics.sdlWindow);
         graphics.sdlWindow = nullptr;
     }
     if (SDL_WasInit(SDL_INIT_VIDEO))

@@ -12,6 +12,7 @@
 #include "platform/ControllerDatabase.h"
 #include "platform/RenderSystemChoice.h"
 #include "platform/ShaderGeneration.h"
+#include "platform/WindowLoss.h"
 #include "world/affectors/ParticleAffectors.h"
 
 #include <Overlay/OgreOverlaySystem.h>
@@ -195,6 +196,9 @@ void createRenderWindow()
     const unsigned renderWidth = static_cast<unsigned>(std::max(width, 1));
     const unsigned renderHeight = static_cast<unsigned>(std::max(height, 1));
     graphics.renderWindow = graphics.root->createRenderWindow("", renderWidth, renderHeight, false, &params);
+    unsigned long drawnWindow = 0;
+    graphics.renderWindow->getCustomAttribute("WINDOW", &drawnWindow);
+    platform::watchWindowLoss(nativeWindowHandle(), drawnWindow);
 }
 
 // Returns whether the window must become 1280 x 800 full screen.
@@ -283,8 +287,10 @@ void GraphicsSystem::initialize()
 
     startSdl();
     const SDL_DisplayMode desktop = describeDisplay();
-    const WindowLayout layout = computeWindowLayout(readWindowRequest(game, defaults), desktop.w, desktop.h);
+    const WindowRequest request = readWindowRequest(game, defaults);
+    const WindowLayout layout = computeWindowLayout(request, desktop.w, desktop.h);
     storeWindowSettings(game, layout);
+    game.windowChoice = windowChoice(request, layout, desktop.w, desktop.h);
     logScreenMode(game.fullscreen);
     createSdlWindow(game, layout);
     createRenderWindow();

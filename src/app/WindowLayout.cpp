@@ -26,25 +26,37 @@ int clampSize(long long size, int room)
     return static_cast<int>(std::clamp<long long>(size, 1, std::max(room, 1)));
 }
 
-// Whether a window of that size at that place lies within the desktop's room.
+// Whether a window of that size at that place lies wholly on the desktop.
+bool liesOn(long long position, long long size, int desktop)
+{
+    return position + size <= desktop;
+}
+
+// Whether it lies within the room the desktop leaves a window.
 bool fitsAt(long long position, long long size, int desktop)
 {
     return position + size <= desktopShare * desktop;
 }
 
+// The room the desktop leaves a window at that place shrinks it; it never
+// makes the window larger than the player left it.
+long long fittedSize(long long position, long long size, int desktop)
+{
+    if (fitsAt(position, size, desktop))
+        return size;
+    return std::min(size, static_cast<long long>((desktop - position) * desktopShare));
+}
+
 void fitWindowed(WindowLayout& layout, int posX, int posY, int desktopWidth, int desktopHeight)
 {
-    long long width = layout.width;
-    long long height = layout.height;
-    // A place kept from a larger desktop, or from a window moved partly off
-    // this one, would squeeze the window into what is left of the desktop
-    // beyond it: such a window is centred as on a first start, then fitted.
-    if (!fitsAt(posX, width, desktopWidth) || !fitsAt(posY, height, desktopHeight))
+    // A window wholly on the desktop keeps its place, however near an edge.
+    // One that would lie partly off it (a place kept from a larger desktop,
+    // or a window moved partly off this one) is centred as on a first
+    // start, then fitted.
+    if (!liesOn(posX, layout.width, desktopWidth) || !liesOn(posY, layout.height, desktopHeight))
         posX = posY = 0;
-    if (!fitsAt(posY, height, desktopHeight))
-        height = static_cast<long long>((desktopHeight - posY) * desktopShare);
-    if (!fitsAt(posX, width, desktopWidth))
-        width = static_cast<long long>((desktopWidth - posX) * desktopShare);
+    const long long height = fittedSize(posY, layout.height, desktopHeight);
+    long long width = fittedSize(posX, layout.width, desktopWidth);
     if (layout.isDesktopPortrait)
         width = static_cast<long long>(height * portraitAspect);
     layout.width = clampSize(width, desktopWidth - posX);
@@ -106,4 +118,21 @@ WindowLayout computeWindowLayout(const WindowRequest& request, int desktopWidth,
 StoredPosition storedWindowPosition(int clientX, int clientY, const WindowBorders& borders)
 {
     return {clientX - borders.left, clientY - borders.top};
+}
+
+WindowChoice windowChoice(const WindowRequest& request, const WindowLayout& layout, int desktopWidth,
+                          int desktopHeight)
+{
+    WindowChoice choice;
+    choice.chosenSize = {std::max(request.width, minimumWidth), std::max(request.height, minimumHeight)};
+    choice.forcedSize = {layout.width, layout.height};
+    choice.chosenPlace = {request.posX < 0 ? unplacedOffset : request.posX,
+                          request.posY < 0 ? unplacedOffset : request.posY};
+    choice.forcedPlace = choice.chosenPlace;
+    // Where SDL centres a window: the place it is found at while nobody moved it.
+    const bool isPlaceForced = layout.mode == windowedMode && layout.centred
+                               && (choice.chosenPlace.x != 0 || choice.chosenPlace.y != 0);
+    if (isPlaceForced)
+        choice.forcedPlace = {(desktopWidth - layout.createWidth) / 2, (desktopHeight - layout.createHeight) / 2};
+    return choice;
 }

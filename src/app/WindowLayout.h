@@ -2,6 +2,8 @@
 // can be checked without a display.
 #pragma once
 
+#include "app/WindowChoice.h"
+
 #include <cstdint>
 
 // The screen modes of the "fullscreen" setting.
@@ -50,8 +52,8 @@ struct WindowBorders {
 // The position to store for a window whose client area is at (clientX,
 // clientY): a window created at a position has its frame there, so the
 // frame's corner is stored and the next start puts the window back in place.
-struct StoredPosition {
-    int x = 0;
-    int y = 0;
-};
 StoredPosition storedWindowPosition(int clientX, int clientY, const WindowBorders& borders);
+
+// What the player asked for and what this desktop made of it.
+WindowChoice windowChoice(const WindowRequest& request, const WindowLayout& layout, int desktopWidth,
+                          int desktopHeight);

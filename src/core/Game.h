@@ -4,6 +4,7 @@
 // the constructor builds everything empty and then calls resetDefaults.
 #pragma once
 
+#include "app/WindowChoice.h"
 #include "core/HighScoreTable.h"
 #include "core/MenuScreens.h"
 #include "world/ScreenSpot.h"
@@ -193,6 +194,8 @@ public:
     // The camera's aspect ratio, from computeAspectRatio.
     float aspectRatio = 0.0f;
     bool isDesktopPortrait = false;
+    // The window the player left and what this start's desktop made of it.
+    WindowChoice windowChoice;
     bool isSteamDeck = false;
     int GpuFlush{};
     unsigned shadowTextureRes{};

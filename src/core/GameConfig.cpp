@@ -37,7 +37,7 @@ void Game::saveConfig()
     if (!hasConfigResource())
         return;
     const std::string path = preferenceFolder + "/config.ini";
-    const StoredPosition position = windowPositionToStore(sdlWindow);
+    const StoredPosition position = placeToStore(windowChoice, windowPositionToStore(sdlWindow));
     std::string failure;
     try {
         if (keepUnreadSettings(path, failure)

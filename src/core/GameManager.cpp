@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "core/GameState.h"
 #include "platform/SdlInputSystem.h"
+#include "platform/WindowLoss.h"
 
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
@@ -279,6 +280,9 @@ void GameManager::handleEvent(const SDL_Event& event)
     case SDL_WINDOWEVENT:
         handleWindowEvent(event.window);
         break;
+    case SDL_SYSWMEVENT:
+        platform::noteWindowLoss(event);
+        break;
     case SDL_JOYAXISMOTION:
         if (state && isAxisBeyondDeadZone(event.jaxis.value))
             state->joystickAxisMoved(event.jaxis.axis);
@@ -323,7 +327,7 @@ void GameManager::handleWindowEvent(const SDL_WindowEvent& event)
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-        game->isWindowInactive = false;
+        handleRestored();
         break;
     default:
         break;
@@ -350,6 +354,7 @@ void GameManager::handleResize(const SDL_WindowEvent& event)
 
 void GameManager::handleFocusGained()
 {
+    hasFocus = true;
     game->isFocusRegained = true;
     stampClock();
     if (GameState* state = currentState()) {
@@ -358,8 +363,19 @@ void GameManager::handleFocusGained()
     }
 }
 
+// Some window managers give the focus back before they show the window
+// again: a window focused and shown is active whichever came last.
+void GameManager::handleRestored()
+{
+    game->isWindowInactive = false;
+    GameState* state = currentState();
+    if (state && hasFocus)
+        state->resumeAfterFocus();
+}
+
 void GameManager::handleFocusLost()
 {
+    hasFocus = false;
     if (GameState* state = currentState()) {
         state->mouseInWindow(false);
         state->windowFocusLost();

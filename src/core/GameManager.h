@@ -80,9 +80,12 @@ private:
     void handleResize(const SDL_WindowEvent& event);
     void handleFocusGained();
     void handleFocusLost();
+    void handleRestored();
     void handleEvent(const SDL_Event& event);
     void stampClock();
 
     std::vector<GameState*> states;
     Ogre::GpuCommandBufferFlush gpuFlush;
+    // The window has the input focus, as its last focus event said.
+    bool hasFocus = true;
 };

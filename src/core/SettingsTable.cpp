@@ -2,6 +2,7 @@
 
 #include "app/RenderSettings.h"
 #include "app/TextUtils.h"
+#include "app/WindowChoice.h"
 #include "core/ConfigReading.h"
 #include "core/ConfigText.h"
 #include "core/Game.h"
@@ -62,6 +63,14 @@ template <int Position::*Coordinate>
 SettingRead readCoordinate(Game&, Position& position, const std::string& text)
 {
     return parseSetting(text, position.*Coordinate);
+}
+
+// The window's size as the player chose it, unless they changed the window
+// since the desktop forced another.
+template <int WindowSize::*Dimension>
+std::string writeWindowSize(const Game& game, const Position&)
+{
+    return settingText(sizeToStore(game.windowChoice, {game.width, game.height}).*Dimension);
 }
 
 template <auto Member>
@@ -183,8 +192,8 @@ std::vector<SettingKey> rendererKeys()
         {"FSAA", L::plain, U::always, "0", writeGlobal<&FSAA>, readFsaa},
         {"library", L::plain, U::always, "D3D9",
          [](const Game& game, const Position&) { return libraryText(game.library); }, readLibrary},
-        member<&Game::width>("width", L::plain, U::window, "1280"),
-        member<&Game::height>("height", L::plain, U::window, "720"),
+        {"width", L::plain, U::window, "1280", writeWindowSize<&WindowSize::width>, readMember<&Game::width>},
+        {"height", L::plain, U::window, "720", writeWindowSize<&WindowSize::height>, readMember<&Game::height>},
         member<&Game::fullScreenWidth>("fullScreenWidth", L::plain, U::window, "1920"),
         member<&Game::fullScreenHeigth>("fullScreenHeigth", L::plain, U::window, "1080"),
         coordinate<&Position::x>("posX"),

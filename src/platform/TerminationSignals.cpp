@@ -54,6 +54,8 @@ void catchTerminationSignals()
     catchHangUp();
 }
 
+void requestTermination() { requested = 1; }
+
 bool terminationRequested() { return requested != 0; }
 
 } // namespace platform

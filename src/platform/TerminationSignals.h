@@ -1,7 +1,7 @@
 // Notes a request to end the program from outside its window (Ctrl+C in a
 // terminal, SIGTERM when the desktop logs out, SIGHUP when the terminal is
-// closed): the main loop sees it and the game quits and saves, from whatever
-// screen it shows.
+// closed, the window destroyed by another program): the main loop sees it
+// and the game quits and saves, from whatever screen it shows.
 #pragma once
 
 namespace platform {
@@ -12,7 +12,10 @@ namespace platform {
 // SIGTERM and SIGHUP only ever ask for the quit.
 void catchTerminationSignals();
 
-// True once a termination signal has arrived.
+// The same quit asked for from inside the program (its window is gone).
+void requestTermination();
+
+// True once a termination signal has arrived, or the quit was asked for.
 bool terminationRequested();
 
 } // namespace platform

@@ -1,4 +1,6 @@
 #include "app/WindowLayout.h"
+#include "core/ConfigText.h"
+#include "core/Game.h"
 
 #include <SDL_video.h>
 #include <gtest/gtest.h>
@@ -33,30 +35,47 @@ TEST(WindowLayout, SmallSizesGrowToTheMinimumAndNegativePositionsBecome64)
     EXPECT_EQ(layout.createWidth, 1280);
 }
 
-// A place kept from a larger desktop: the window does not fit there, so it
-// is centred as on a first start, then fitted.
-TEST(WindowLayout, AWindowThatDoesNotFitWhereItWasIsCentredThenFitted)
+// A window wholly on the desktop keeps its place, however near an edge, and
+// the room left shrinks it; one partly off the desktop (a place kept from a
+// larger desktop) is centred as on a first start, then fitted.
+TEST(WindowLayout, AWindowKeepsItsPlaceUnlessItWouldLiePartlyOffTheDesktop)
 {
-    const WindowLayout layout = computeWindowLayout(windowed(1280, 720, 320, 180), 1024, 768);
-    EXPECT_TRUE(layout.centred);
-    EXPECT_EQ(layout.width, 972); // 1024 * 0.95 = 972.8
-    EXPECT_EQ(layout.createHeight, 720);
+    struct Case {
+        WindowRequest request;
+        int desktopWidth, desktopHeight;
+        std::vector<int> shown; // centred, x, y, width, height
+    };
+    const Case cases[] = {
+        {windowed(1280, 720, 560, 300), 1920, 1080, {false, 560, 300, 1280, 720}},
+        {windowed(1280, 720, 640, 360), 1920, 1080, {false, 640, 360, 1216, 684}},
+        {windowed(1280, 720, 641, 360), 1920, 1080, {true, 0, 0, 1280, 720}},
+        {windowed(1280, 720, 320, 180), 1024, 768, {true, 0, 0, 972, 720}},
+        {windowed(1920, 1080), 1920, 1080, {true, 0, 0, 1824, 1026}},
+        {windowed(1280, 720, 4000, 3000), 1920, 1080, {true, 0, 0, 1280, 720}},
+    };
+    for (const Case& c : cases) {
+        const WindowLayout l = computeWindowLayout(c.request, c.desktopWidth, c.desktopHeight);
+        EXPECT_EQ(std::vector<int>({l.centred, l.x, l.y, l.width, l.height}), c.shown) << c.request.posX;
+    }
 }
 
-TEST(WindowLayout, WindowedAtOriginIsCentredAndFitsTheDesktop)
+// A start on a smaller desktop stores the player's window, not what that
+// desktop made of it, unless the player moved or resized it since.
+TEST(WindowLayout, ThePlayersWindowIsStoredRatherThanWhatASmallerDesktopForced)
 {
-    const WindowLayout layout = computeWindowLayout(windowed(1920, 1080), 1920, 1080);
-    EXPECT_TRUE(layout.centred);
-    EXPECT_EQ(layout.width, 1824);
-    EXPECT_EQ(layout.height, 1026);
-}
-
-TEST(WindowLayout, PositionBeyondTheDesktopIsCentredInsteadOfCollapsing)
-{
-    const WindowLayout layout = computeWindowLayout(windowed(1280, 720, 4000, 3000), 1920, 1080);
-    EXPECT_TRUE(layout.centred);
-    EXPECT_EQ(layout.width, 1280);
-    EXPECT_EQ(layout.height, 720);
+    const WindowRequest request = windowed(1280, 720, 560, 300);
+    const WindowLayout small = computeWindowLayout(request, 1024, 768);
+    Game& game = *Game::getSingletonPtr();
+    game.windowChoice = windowChoice(request, small, 1024, 768);
+    game.width = small.width;
+    game.height = small.height;
+    const StoredPosition place = placeToStore(game.windowChoice, {26, 24}); // where SDL centred it
+    const std::string text = configFileText(game, place.x, place.y);
+    EXPECT_NE(text.find("\nwidth = 1280 \nheight = 720 \n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nposX = 560 \nposY = 300 \n"), std::string::npos) << text;
+    EXPECT_EQ(placeToStore(game.windowChoice, {10, 0}).x, 10); // moved by the player
+    EXPECT_EQ(sizeToStore(game.windowChoice, {1000, 720}).width, 1000);
+    game.windowChoice = WindowChoice{};
 }
 
 TEST(WindowLayout, PortraitDesktopNarrowsTheWindowAndItsMinimum)

@@ -55,6 +55,9 @@ struct HostileSettings {
     // The windowed size written back, on a 1920x1080 screen, once the player
     // has made the window 100 narrower and 50 lower (never below 1280x720).
     int width, height;
+    // The place written back when the window was centred because the one
+    // asked for lay partly off the desktop, and the player did not move it.
+    std::vector<int> askedPlace = {};
 };
 
 const std::vector<HostileSettings> hostileSettings = {
@@ -64,7 +67,7 @@ const std::vector<HostileSettings> hostileSettings = {
     {"no numbers, and less room below than the smallest window",
      {{"width", "wide"}, {"posX", "left"}, {"posY", "400"}, {"fullscreen", "banana"}, {"fullScreenWidth", "huge"},
       {"masterVolume", "loud"}, {"upKey", "up"}, {"deadzone", "x"}},
-     0, 1280, 720},
+     0, 1280, 720, {0, 400}},
     {"empty file", {}, 0, 1280, 720},
     {"no [debug] section", {{"debug", ""}}, 0, 1280, 720},
 };
@@ -115,7 +118,8 @@ void startAndClose(const HostileSettings& hostile)
     EXPECT_EQ(storedSetting(written, "width"), hostile.width);
     EXPECT_EQ(storedSetting(written, "height"), hostile.height);
     if (hostile.mode == 0) { // without a window manager there is no frame: the window's own size and place
-        EXPECT_EQ(std::vector<int>({resized.width, resized.height, resized.x, resized.y}),
+        const std::vector<int> place = hostile.askedPlace.empty() ? std::vector<int>({resized.x, resized.y}) : hostile.askedPlace;
+        EXPECT_EQ(std::vector<int>({resized.width, resized.height, place[0], place[1]}),
                   std::vector<int>({hostile.width, hostile.height, storedSetting(written, "posX"), storedSetting(written, "posY")}));
     } else {
         EXPECT_EQ(std::make_pair(storedSetting(written, "fullScreenWidth"), storedSetting(written, "fullScreenHeigth")),

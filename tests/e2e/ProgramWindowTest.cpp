@@ -227,6 +227,30 @@ TEST(ProgramWindow, WithoutFocusTheLoopIdlesAndStillHearsTheClose)
     EXPECT_NE(run.logText().find("Quitting the game"), std::string::npos);
 }
 
+// Another program destroys the window, while the game draws into it and
+// while it idles without focus.
+TEST(ProgramWindow, AWindowDestroyedByAnotherProgramQuitsAndSaves)
+{
+    if (!haveDisplay())
+        GTEST_SKIP() << "needs an X server (the test command runs under xvfb-run)";
+    for (const bool isDrawing : {true, false}) {
+        ProgramRun run;
+        if (isDrawing)
+            run.folder().write("share/Zarnith/zarnith/config.ini", renderingSettings(run));
+        const pid_t pid = run.start();
+        ASSERT_TRUE(run.waitForLogLine(pid, "will start the main loop", 120)) << run.logText();
+        const unsigned long window = waitForWindow(pid, 20);
+        ASSERT_TRUE(framesPresentWithin(window, true, 120)) << run.logText();
+        ASSERT_TRUE(isDrawing || (removeKeyboardFocus() && framesPresentWithin(window, false, 60)));
+        ASSERT_EQ(std::system(("xdotool windowclose " + std::to_string(window)).c_str()), 0);
+        EXPECT_EQ(run.wait(pid, 60), 0) << isDrawing << run.logText();
+        // The template's "lastGameSaved", never written back, is gone once the settings are saved.
+        const std::string settings = run.folder().read("share/Zarnith/zarnith/config.ini");
+        EXPECT_EQ(occurrences(run.logText(), "Quitting the game"), 1u) << run.logText();
+        EXPECT_EQ(occurrences(settings, "lastGameSaved"), 0u) << settings;
+    }
+}
+
 TEST(ProgramWindow, MissingArchiveIsLoggedAndAnEarlyCloseIsHonoured)
 {
     if (!haveDisplay())

@@ -1,7 +1,12 @@
 // Input in play: where a pointer on a window edge is sent, which keys and
 // buttons pause the game in which modes, the pause menu they open and close,
-// and the pause when the game controller goes away.
+// the pause when the game controller goes away, and sound and time held
+// while the window is away.
+#include "app/AudioService.h"
+#include "app/AudioState.h"
+#include "app/AudioTestGame.h"
 #include "core/Game.h"
+#include "core/GameManager.h"
 #include "core/GameMode.h"
 #include "frontend/PauseMenu.h"
 #include "play/Level.h"
@@ -9,7 +14,10 @@
 #include "play/playStateInputRules.h"
 #include "support/OgreTestRoot.h"
 
+#include <OgreControllerManager.h>
 #include <OgreDefaultHardwareBufferManager.h>
+
+#include <SDL.h>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +159,46 @@ TEST(PlayInput, PlayPausesOnceWhenTheControllerGoesAway)
     game.isPaused = false;
     state.watchController();
     EXPECT_FALSE(game.isPaused);
+}
+
+// The play state's own window handling, without a level built.
+class WindowOnlyPlayState : public playState {
+    void enter(Ogre::RenderWindow*) override {}
+    void exit() override {}
+};
+
+// Some window managers give the focus back before they show the window again.
+TEST(PlayInput, SoundAndTimeComeBackWhicheverOfFocusAndRestoreComesLast)
+{
+    soundtest::useSilentSoundOutput();
+    AudioTestGame testGame;
+    initSound();
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
+    WindowOnlyPlayState state;
+    GameManager manager;
+    manager.game = Game::getSingletonPtr();
+    manager.changeState(&state);
+    manager.game->gameMode = gameModePlaying;
+    playMusicNow("theme", 1.0f);
+    const auto send = [&manager](std::initializer_list<Uint8> events) {
+        for (const Uint8 which : events) {
+            SDL_Event event{};
+            event.type = SDL_WINDOWEVENT;
+            event.window.event = which;
+            SDL_PushEvent(&event);
+        }
+        manager.pumpSdlEvents();
+    };
+    const Ogre::ControllerManager& clock = Ogre::ControllerManager::getSingleton();
+    for (const Uint8 last : {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+        send({SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED});
+        ASSERT_TRUE(audio().effectsGroup->getPaused() && audio().musicChannel.getPaused() && clock.getTimeFactor() == 0.0f);
+        send({last == SDL_WINDOWEVENT_RESTORED ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_RESTORED, last});
+        EXPECT_FALSE(audio().effectsGroup->getPaused() || audio().musicChannel.getPaused()) << int(last);
+        EXPECT_EQ(clock.getTimeFactor(), 1.0f) << int(last);
+    }
+    shutdownSound();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 } // namespace
