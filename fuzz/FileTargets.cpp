@@ -1,8 +1,11 @@
 // Fuzz targets of the files read at start-up: the player's settings and
-// high scores, the game file and the game's texts, the engine's scripts; and
-// a sprite picture's pixels traced into a collision outline.
+// high scores, the game file and the game's texts, the engine's scripts
+// (and the objects they define, played); and a sprite picture's pixels
+// traced into a collision outline.
 #include "FuzzTarget.h"
 
+#include "app/CompositorBudget.h"
+#include "app/OverlayTextFonts.h"
 #include "app/ResourceListeners.h"
 #include "core/ConfigReading.h"
 #include "core/ConfigResource.h"
@@ -16,12 +19,20 @@
 #include "world/WorldTestScene.h"
 #include "world/affectors/ParticleAffectors.h"
 
+#include <OgreCompositor.h>
+#include <OgreCompositorManager.h>
 #include <OgreConfigFile.h>
+#include <OgreControllerManager.h>
+#include <OgreFrameListener.h>
 #include <OgreGpuProgramManager.h>
 #include <OgreMovableObject.h>
 #include <OgreParticleSystem.h>
 #include <OgreParticleSystemManager.h>
+#include <OgrePass.h>
 #include <OgreRoot.h>
+#include <OgreTechnique.h>
+#include <OgreTextureUnitState.h>
+#include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayManager.h>
 #include <OgrePixelFormat.h>
 #include <OgreResourceGroupManager.h>
@@ -87,6 +98,68 @@ void prepareScripts()
     installResourceListeners();
 }
 
+// The resources of a manager that the input defines.
+template <typename Resource>
+std::vector<Resource*> inputResources(Ogre::ResourceManager& manager)
+{
+    std::vector<Resource*> resources;
+    for (auto it = manager.getResourceIterator(); it.hasMoreElements();) {
+        Ogre::Resource* resource = it.getNext().get();
+        if (resource->getGroup() == scriptGroup)
+            resources.push_back(static_cast<Resource*>(resource));
+    }
+    return resources;
+}
+
+// The input's advancing time, one frame at a time, as the engine's
+// controllers see it.
+void advanceFrame()
+{
+    Ogre::FrameEvent frame{frameSeconds, frameSeconds};
+    Ogre::Root::getSingleton()._fireFrameStarted(frame);
+}
+
+// Every animated texture of the input's materials played a few frames, as
+// the engine plays it once its material is on an object.
+void playMaterialAnimations()
+{
+    Ogre::ControllerManager& controllers = Ogre::ControllerManager::getSingleton();
+    std::vector<Ogre::Controller<float>*> animations;
+    for (Ogre::Material* material : inputResources<Ogre::Material>(Ogre::MaterialManager::getSingleton()))
+        for (Ogre::Technique* technique : material->getTechniques())
+            for (Ogre::Pass* pass : technique->getPasses())
+                for (Ogre::TextureUnitState* unit : pass->getTextureUnitStates())
+                    if (unit->getNumFrames() > 1 && unit->getAnimationDuration() != 0)
+                        animations.push_back(controllers.createTextureAnimator(unit, unit->getAnimationDuration()));
+    for (int frame = 0; frame < particleFrames; ++frame) {
+        advanceFrame();
+        for (Ogre::Controller<float>* animation : animations)
+            animation->update();
+    }
+    for (Ogre::Controller<float>* animation : animations)
+        controllers.destroyController(animation);
+}
+
+// Every compositor of the input measured as a level measures its screen
+// effects before it adds them to its viewport. (A viewport, and so a chain,
+// needs a render system, which this build lacks.)
+void measureCompositors()
+{
+    for (Ogre::Compositor* compositor : inputResources<Ogre::Compositor>(Ogre::CompositorManager::getSingleton()))
+        compositorBytes(*compositor, largestTargetSize());
+}
+
+// Every overlay of the input shown, after the game's mend of the texts
+// whose font fails. (A font's glyphs are drawn into a texture, and an
+// overlay placed on the screen each frame, only with a render system, which
+// this build lacks: a font's code points are held as its script is read.)
+void showOverlays()
+{
+    mendOverlayTextFonts();
+    for (auto it = Ogre::OverlayManager::getSingleton().getOverlayIterator(); it.hasMoreElements();)
+        it.getNext()->show();
+}
+
 // Every particle template the input defines, made in a scene and played a
 // few frames in front of a camera, as a level plays its effects: a number
 // the engine cannot take shows there, if not when the script is read. (The
@@ -112,9 +185,10 @@ void playParticleTemplates()
 }
 
 // A script of any kind (material, program, particle system, compositor,
-// overlay) parsed as the game parses its groups, through the translator
-// guard and the listeners it installs, and its particle templates played.
-// What the input before made goes first, so that each input is parsed afresh.
+// font, overlay) parsed as the game parses its groups, through the
+// translator guard and the listeners it installs, and what it defines
+// played. What the input before made goes first, so that each input is
+// parsed afresh.
 void readScript()
 {
     Ogre::ResourceGroupManager::getSingleton().clearResourceGroup(scriptGroup);
@@ -124,6 +198,9 @@ void readScript()
     overlays.destroyAllOverlayElements(false);
     overlays.destroyAllOverlayElements(true);
     initialiseScriptGroup(scriptGroup);
+    playMaterialAnimations();
+    measureCompositors();
+    showOverlays();
     try {
         playParticleTemplates();
     } catch (const Ogre::Exception&) {

@@ -39,8 +39,9 @@ namespace {
 
 const char* const singleInstanceName = "ZARNITHGAME";
 const char* const preferenceOrganisation = "Zarnith";
-// A program that cannot keep its settings and scores ends at once, with this code.
-constexpr int noPreferenceFolderExit = 1;
+// A program that cannot keep its settings and scores, or finds no game to
+// play, ends at once with this code.
+constexpr int cannotStartExit = 1;
 
 struct Process {
     Ogre::Math* math = nullptr;
@@ -109,6 +110,19 @@ void setUpRendererAndResources(Game& game)
     game.gameFolder = chooseGameFolder();
     logLine("currentGameDirectory " + game.gameFolder);
     logLine("resources initialized");
+}
+
+// Without a game file (its archive damaged, a folder in its place, the data
+// folder a file) there is nothing to play: the program says so and ends
+// before its window shows, leaving the player's files as they are.
+bool findGame()
+{
+    if (!findGameName().empty())
+        return true;
+    const std::string data = programPaths.exePath + "/data";
+    logLine("[ERROR] no game to play: no game file (*.game) in " + data + "/game.tzn nor in " + data);
+    logLine("Exiting.");
+    return false;
 }
 
 // The window shows the game's name from its first frame: the game file is
@@ -208,7 +222,7 @@ void releaseEngine()
 }
 
 // Start-up from the Ogre root to the first state; false when the process
-// must end at once (no preference folder).
+// must end at once (no preference folder, no game).
 bool startUp(Game& game, Process& process)
 {
     createRoot();
@@ -221,6 +235,8 @@ bool startUp(Game& game, Process& process)
     moveOldHighScores(programPaths.exePath, programPaths.exeBaseName, programPaths.prefPath);
     moveOldSettings(programPaths.exePath, programPaths.prefPath);
     setUpRendererAndResources(game);
+    if (!findGame())
+        return false;
     showWindow(game);
     createGame(game, process);
     loadGame(game);
@@ -260,7 +276,7 @@ int runGame()
     Process process;
     try {
         if (!startUp(game, process))
-            return noPreferenceFolderExit;
+            return cannotStartExit;
         logLine("will start the main loop");
         runMainLoop(game, *process.manager);
         releaseGameObjects(game, process);

@@ -1,5 +1,6 @@
 #include "app/EngineObjectMending.h"
 
+#include "app/CompositorBudget.h"
 #include "core/materials/MaterialTextures.h"
 
 #include <OgreCompositionTechnique.h>
@@ -7,12 +8,12 @@
 #include <OgreCompositorManager.h>
 #include <OgreException.h>
 #include <OgreImage.h>
+#include <OgreMaterial.h>
 #include <OgreParticleAffector.h>
 #include <OgreParticleSystem.h>
 #include <OgreStringConverter.h>
+#include <OgreTechnique.h>
 #include <OgreVector.h>
-
-#include <SDL.h>
 
 #include <cmath>
 #include <iterator>
@@ -23,16 +24,6 @@ namespace {
 // An animated texture names one texture a frame: as many as a list of the
 // game's files may hold.
 constexpr float mostAnimationFrames = 10000.0f;
-
-// The longest side of a texture a compositor may ask for. Renderers make
-// 8192 at least, and such a texture already takes 256 MB; 65536 makes the
-// frame buffer incomplete.
-constexpr float longestTextureSide = 8192.0f;
-
-// The size a compositor's target may reach where no desktop can be asked:
-// the game's own full-screen size.
-constexpr float defaultTargetWidth = 1920.0f;
-constexpr float defaultTargetHeight = 1080.0f;
 
 void addError(Ogre::ScriptCompiler* compiler, const Ogre::AbstractNode& node, const std::string& message)
 {
@@ -64,38 +55,51 @@ std::string animationFault(const Ogre::PropertyAbstractNode& property)
     return {};
 }
 
-// The largest size a compositor's target reaches: the desktop's, which no
-// window of the game outgrows.
-Ogre::Vector2 largestTargetSize()
-{
-    SDL_DisplayMode desktop;
-    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDesktopDisplayMode(0, &desktop) == 0)
-        return Ogre::Vector2(static_cast<float>(desktop.w), static_cast<float>(desktop.h));
-    return Ogre::Vector2(defaultTargetWidth, defaultTargetHeight);
-}
-
-float sideOf(Ogre::uint32 fixed, float factor, float target)
-{
-    return fixed != 0 ? static_cast<float>(fixed) : factor * target;
-}
-
-// Whether a side can be made; a factor that is no number gives no side.
-bool isMakeable(float side) { return side >= 1.0f && side <= longestTextureSide; }
-
 // The first texture of the compositor that no renderer makes, as a fault.
 std::string unmakeableTexture(Ogre::Compositor& compositor)
 {
     const Ogre::Vector2 target = largestTargetSize();
     for (unsigned short i = 0; i < compositor.getNumTechniques(); ++i)
         for (const auto* texture : compositor.getTechnique(i)->getTextureDefinitions()) {
-            const float width = sideOf(texture->width, texture->widthFactor, target.x);
-            const float height = sideOf(texture->height, texture->heightFactor, target.y);
-            if (!isMakeable(width) || !isMakeable(height))
-                return "texture " + texture->name + " of " + Ogre::StringConverter::toString(width) + " x "
+            const float width = textureSide(texture->width, texture->widthFactor, target.x);
+            const float height = textureSide(texture->height, texture->heightFactor, target.y);
+            if (!isMakeableSide(width) || !isMakeableSide(height))
+                return "its texture " + texture->name + " of " + Ogre::StringConverter::toString(width) + " x "
                        + Ogre::StringConverter::toString(height) + " pixels on a " + Ogre::StringConverter::toString(target.x)
-                       + " x " + Ogre::StringConverter::toString(target.y) + " screen";
+                       + " x " + Ogre::StringConverter::toString(target.y) + " screen can't be made";
         }
     return {};
+}
+
+// A texture that refers to one of its own compositor: Ogre throws when the
+// compositor is switched on, in play.
+std::string referenceToItself(Ogre::Compositor& compositor)
+{
+    for (unsigned short i = 0; i < compositor.getNumTechniques(); ++i)
+        for (const auto* texture : compositor.getTechnique(i)->getTextureDefinitions())
+            if (!texture->refCompName.empty() && texture->refCompName == compositor.getName())
+                return "its texture " + texture->name + " refers to its own " + texture->refTexName;
+    return {};
+}
+
+std::string textureBudgetFault(Ogre::Compositor& compositor)
+{
+    const std::uint64_t bytes = compositorBytes(compositor, largestTargetSize());
+    if (bytes <= compositorChainBytes)
+        return {};
+    return "its textures would take " + std::to_string(bytes >> 20) + " MB, over "
+           + std::to_string(compositorChainBytes >> 20) + " MB";
+}
+
+// Why the compositor can't be used, or nothing.
+std::string compositorFault(Ogre::Compositor& compositor)
+{
+    std::string fault = unmakeableTexture(compositor);
+    if (fault.empty())
+        fault = referenceToItself(compositor);
+    if (fault.empty())
+        fault = textureBudgetFault(compositor);
+    return fault;
 }
 
 void dropUnmakeableCompositor(Ogre::ScriptCompiler* compiler, const Ogre::ObjectAbstractNode& object)
@@ -103,11 +107,31 @@ void dropUnmakeableCompositor(Ogre::ScriptCompiler* compiler, const Ogre::Object
     Ogre::Compositor* const* compositor = Ogre::any_cast<Ogre::Compositor*>(&object.context);
     if (!compositor || !*compositor)
         return;
-    const std::string fault = unmakeableTexture(**compositor);
+    const std::string fault = compositorFault(**compositor);
     if (fault.empty())
         return;
-    addError(compiler, object, "compositor " + object.name + " left out, its " + fault + " can't be made");
+    addError(compiler, object, "compositor " + object.name + " left out, " + fault);
     Ogre::CompositorManager::getSingleton().remove((*compositor)->getHandle());
+}
+
+// A technique draws its object once a pass: a thousand passes on the sky
+// freeze the picture, where real materials use a handful.
+constexpr std::size_t mostPasses = 32;
+
+void dropPassesPastTheLimit(Ogre::ScriptCompiler* compiler, const Ogre::ObjectAbstractNode& object)
+{
+    Ogre::Material* const* material = Ogre::any_cast<Ogre::Material*>(&object.context);
+    if (!material || !*material)
+        return;
+    for (Ogre::Technique* technique : (*material)->getTechniques()) {
+        const std::size_t passes = technique->getPasses().size();
+        if (passes <= mostPasses)
+            continue;
+        addError(compiler, object, "material " + object.name + ": a technique of " + std::to_string(passes)
+                                       + " passes, those past " + std::to_string(mostPasses) + " left out");
+        for (std::size_t pass = passes; pass-- > mostPasses;)
+            technique->removePass(static_cast<unsigned short>(pass));
+    }
 }
 
 // Why the picture cannot be read as a ColourImage affector reads it, or
@@ -175,4 +199,6 @@ void checkBuiltEngineObject(Ogre::ScriptCompiler* compiler, const Ogre::ObjectAb
         dropUnmakeableCompositor(compiler, object);
     if (object.cls == "particle_system")
         standInColourPictures(compiler, object);
+    if (object.cls == "material")
+        dropPassesPastTheLimit(compiler, object);
 }

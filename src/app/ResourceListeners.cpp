@@ -35,7 +35,10 @@ bool MyScriptCompilerListener::handleEvent(Ogre::ScriptCompiler*, Ogre::ScriptCo
 void MyScriptCompilerListener::preConversion(Ogre::ScriptCompiler* compiler, Ogre::ConcreteNodeListPtr nodes)
 {
     imports.readFor(*nodes, compiler->getResourceGroup());
-    if (expandedNodeCount(*nodes, imports.lists()) <= maxScriptNodes)
+    const std::vector<Ogre::ConcreteNodeList*> imported = imports.lists();
+    for (const std::string& fault : dropInheritanceLoops(*nodes, imported))
+        logScriptFault(fault);
+    if (expandedNodeCount(*nodes, {imported.begin(), imported.end()}) <= maxScriptNodes)
         return;
     nodes->clear();
     logScriptFault("its objects' bases and variables would expand it past " + std::to_string(maxScriptNodes)

@@ -19,9 +19,10 @@ public:
     bool resourceCollision(Ogre::Resource* resource, Ogre::ResourceManager* manager) override;
 };
 
-// Resource names inside scripts stay exactly as the scripts write them. A
-// script that would expand past what any real one does is not compiled;
-// what it imports is read the loader's way.
+// Resource names inside scripts stay exactly as the scripts write them. An
+// object whose bases lead back to itself is left out; a script that would
+// expand past what any real one does is not compiled; what it imports is
+// read the loader's way.
 class MyScriptCompilerListener : public Ogre::ScriptCompilerListener {
 public:
     bool handleEvent(Ogre::ScriptCompiler* compiler, Ogre::ScriptCompilerEvent* event,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -95,6 +96,10 @@ public:
         return count;
     }
 
+    // Whether the object's bases, or its inner objects' bases, lead back to
+    // it; known once the lists holding it were measured.
+    bool loops(const ConcreteNode& object) const { return looping.count(&object) != 0; }
+
 private:
     static void collect(const ConcreteNodeList& list, Objects& objects)
     {
@@ -126,15 +131,26 @@ private:
         return size;
     }
 
+    // Every object from the one reached again to the innermost takes part in
+    // the loop.
+    void markLoop(const ConcreteNode& object)
+    {
+        const auto from = std::find(measuring.begin(), measuring.end(), &object);
+        looping.insert(from, measuring.end());
+    }
+
     std::uint64_t objectSize(const ConcreteNode& object, const Objects& own)
     {
         auto known = objectSizes.find(&object);
-        if (known != objectSizes.end())
+        if (known != objectSizes.end()) {
+            markLoop(object);
             return known->second;
+        }
         if (depth > maxDepth)
             return tooMany;
         // Reached again while being measured: its bases copy into one another for ever.
         objectSizes[&object] = tooMany;
+        measuring.push_back(&object);
         ++depth;
         std::uint64_t size = 1;
         std::uint64_t bases = 0;
@@ -150,6 +166,7 @@ private:
         if (bases > 0 && holdsWildcard(object))
             size = product(size, sum(bases, 1));
         --depth;
+        measuring.pop_back();
         return objectSizes[&object] = sum(size, bases);
     }
 
@@ -200,6 +217,8 @@ private:
     std::multimap<std::string, std::string> values;
     std::map<const ConcreteNode*, std::uint64_t> objectSizes;
     std::map<std::string, std::uint64_t> variableSizes;
+    std::vector<const ConcreteNode*> measuring; // outermost first
+    std::set<const ConcreteNode*> looping;
     int depth = 0;
 };
 
@@ -212,4 +231,25 @@ std::uint64_t expandedNodeCount(const ConcreteNodeList& script, const std::vecto
     for (const ConcreteNodeList* list : imports)
         count = sum(count, measure.total(*list, true));
     return count;
+}
+
+std::vector<std::string> dropInheritanceLoops(ConcreteNodeList& script, const std::vector<ConcreteNodeList*>& imports)
+{
+    const std::vector<const ConcreteNodeList*> imported(imports.begin(), imports.end());
+    Measure measure(script, imported);
+    measure.total(script, false);
+    for (const ConcreteNodeList* list : imported)
+        measure.total(*list, true);
+    std::vector<std::string> dropped;
+    const auto drop = [&](const Ogre::ConcreteNodePtr& node) {
+        if (!measure.loops(*node))
+            return false;
+        dropped.push_back(node->token + " " + nameOf(*node) + " of " + node->file + "(" + std::to_string(node->line)
+                          + ") inherits from itself, left out");
+        return true;
+    };
+    script.remove_if(drop);
+    for (ConcreteNodeList* list : imports)
+        list->remove_if(drop);
+    return dropped;
 }

@@ -10,6 +10,7 @@
 #include <OgreScriptCompiler.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Far beyond any real script (the largest of the sample holds about a
@@ -21,3 +22,10 @@ constexpr std::uint64_t maxScriptNodes = 200000;
 // maxScriptNodes + 1 when that is more, or when the expansion never ends.
 std::uint64_t expandedNodeCount(const Ogre::ConcreteNodeList& script,
                                 const std::vector<const Ogre::ConcreteNodeList*>& imports);
+
+// Takes out of the script and its imports each object whose bases lead back
+// to itself (a material that inherits itself, two that inherit each other):
+// the compiler would copy it into itself for ever. The rest of the script
+// is kept. Returns a fault for each object taken out.
+std::vector<std::string> dropInheritanceLoops(Ogre::ConcreteNodeList& script,
+                                              const std::vector<Ogre::ConcreteNodeList*>& imports);

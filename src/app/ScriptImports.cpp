@@ -82,9 +82,9 @@ Ogre::ConcreteNodeListPtr ScriptImports::read(const std::string& name, const std
     return nodes;
 }
 
-std::vector<const Ogre::ConcreteNodeList*> ScriptImports::lists() const
+std::vector<Ogre::ConcreteNodeList*> ScriptImports::lists() const
 {
-    std::vector<const Ogre::ConcreteNodeList*> lists;
+    std::vector<Ogre::ConcreteNodeList*> lists;
     for (const auto& entry : parsed)
         lists.push_back(entry.second.get());
     return lists;

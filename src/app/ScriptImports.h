@@ -22,7 +22,7 @@ public:
     // asks again only while it is still importing it, for a script that
     // imports itself or one that imports it, and would never stop.
     Ogre::ConcreteNodeListPtr take(const std::string& name, const std::string& group);
-    std::vector<const Ogre::ConcreteNodeList*> lists() const;
+    std::vector<Ogre::ConcreteNodeList*> lists() const;
 
 private:
     Ogre::ConcreteNodeListPtr read(const std::string& name, const std::string& group);

@@ -1,5 +1,6 @@
 #include "app/ScriptMending.h"
 
+#include "app/FontCodePoints.h"
 #include "app/ParticleParameters.h"
 
 #include <OgreStringConverter.h>
@@ -149,4 +150,5 @@ void mendScriptObject(Ogre::ScriptCompiler* compiler, Ogre::ObjectAbstractNode& 
         mendWithInnerObjects(compiler, object);
     if (isParticleClass(object.cls))
         mendParticleParameters(compiler, object);
+    mendFontCodePoints(compiler, object);
 }

@@ -8,6 +8,7 @@
 
 #include <OgreScriptCompiler.h>
 
-// Mends an overlay object and every object inside it, or a particle system,
-// emitter or affector; objects of other kinds are left as they are.
+// Mends an overlay object and every object inside it, a particle system,
+// emitter or affector, or a font's code points; objects of other kinds are
+// left as they are.
 void mendScriptObject(Ogre::ScriptCompiler* compiler, Ogre::ObjectAbstractNode& object);

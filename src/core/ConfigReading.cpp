@@ -21,16 +21,24 @@ bool readFrom(const Ogre::ConfigFile* file, const char* section, const SettingKe
     return file && key.read(game, position, file->getSetting(key.name, section)) == SettingRead::value;
 }
 
-// A number the key cannot hold is named, once however often the key is
-// applied; a text that holds no number is a new user's, and passes silently.
+// Whether the key stands in the file with no value, where its default has one.
+bool isEmptied(const char* section, const SettingKey& key, const Ogre::ConfigFile& file, const std::string& text)
+{
+    return text.empty() && *key.defaultText != '\0' && !file.getMultiSetting(key.name, section).empty();
+}
+
+// A number the key cannot hold, one that is not finite, and an emptied key
+// are named, once however often the key is applied; a text that holds no
+// number is a new user's, and passes silently.
 bool readFromConfig(const char* section, const SettingKey& key, const Ogre::ConfigFile& file, Game& game,
                     WindowPosition& position)
 {
     const std::string text = file.getSetting(key.name, section);
     const SettingRead read = key.read(game, position, text);
-    if (read == SettingRead::outOfRange)
-        logLineOnce("[ERROR] config.ini: " + std::string(key.name) + " out of range, the template's value used: \""
-                    + text + "\"");
+    const bool isUnusable = read == SettingRead::unusable || isEmptied(section, key, file, text);
+    if (read == SettingRead::outOfRange || isUnusable)
+        logLineOnce("[ERROR] config.ini: " + std::string(key.name) + (isUnusable ? " unusable" : " out of range")
+                    + ", the template's value used: \"" + text + "\"");
     return read == SettingRead::value;
 }
 

@@ -33,12 +33,21 @@ SettingRead parsedInto(const std::string& text, Value& value)
     return SettingRead::value;
 }
 
+// Why a text holds no number: a number that is not finite is one the
+// player may have meant, and is told about.
+SettingRead noNumber(const std::string& text)
+{
+    float parsed = 0.0f;
+    return Ogre::StringConverter::parse(text, parsed) && !std::isfinite(parsed) ? SettingRead::unusable
+                                                                                 : SettingRead::none;
+}
+
 template <typename Whole>
 SettingRead parsedWhole(const std::string& text, Whole& value, Ogre::int64 lowest, Ogre::int64 highest)
 {
     Ogre::int64 parsed = 0;
     if (parsedInto(text, parsed) != SettingRead::value)
-        return SettingRead::none;
+        return noNumber(text);
     if (parsed < lowest || parsed > highest)
         return SettingRead::outOfRange;
     value = static_cast<Whole>(parsed);
@@ -98,7 +107,7 @@ SettingRead parseSetting(const std::string& text, float& value)
 {
     float parsed = 0.0f;
     if (parsedInto(text, parsed) != SettingRead::value || !std::isfinite(parsed))
-        return SettingRead::none;
+        return noNumber(text);
     value = parsed;
     return SettingRead::value;
 }

@@ -18,7 +18,8 @@ std::string wholeNumberText(float value);
 // What the text of a setting held.
 enum class SettingRead {
     value,      // a value of the kind, now stored
-    none,       // empty, no number, or a number that is not finite
+    none,       // empty, or no number
+    unusable,   // a number that is not finite (NaN, inf), for a number of any kind
     outOfRange, // a whole number the value cannot hold, a negative one for an unsigned value
 };
 

@@ -3,6 +3,7 @@
 #include "play/Level.h"
 
 #include "app/AudioService.h"
+#include "app/CompositorBudget.h"
 #include "app/OverlayVisibility.h"
 #include "combat/ShotDeathEffects.h"
 #include "combat/bulletSpriteBatch.h"
@@ -67,10 +68,9 @@ void Level::addPostEffects()
     if (!isPostEffects || !camera || !camera->viewport)
         return;
     // Added switched off; applyPostEffects switches on what shows.
-    Ogre::CompositorManager& compositors = Ogre::CompositorManager::getSingleton();
-    pixelateCompositor = compositors.addCompositor(camera->viewport, pixelateName);
-    colourCompositor = compositors.addCompositor(camera->viewport, colourName);
-    tvCompositor = compositors.addCompositor(camera->viewport, televisionName);
+    pixelateCompositor = addCompositorWithinBudget(*camera->viewport, pixelateName);
+    colourCompositor = addCompositorWithinBudget(*camera->viewport, colourName);
+    tvCompositor = addCompositorWithinBudget(*camera->viewport, televisionName);
 }
 
 void Level::removePostEffects()

@@ -16,6 +16,7 @@
 #include "world/WorldTestScene.h"
 
 #include <OgreArchiveManager.h>
+#include <OgreCompositorManager.h>
 #include <OgreMaterialManager.h>
 #include <OgreMeshManager.h>
 #include <OgreParticleAffector.h>
@@ -23,6 +24,8 @@
 #include <OgreParticleSystemRenderer.h>
 #include <OgreParticleSystemManager.h>
 #include <OgreScriptCompiler.h>
+#include <OgreTechnique.h>
+#include <Overlay/OgreFontManager.h>
 #include <Overlay/OgreOverlayManager.h>
 #include <gtest/gtest.h>
 
@@ -207,6 +210,23 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
     program.write("gamersc/g.material", doubling);
     program.write("gamersc/h.material", "set $a \"$a x\"\n" + material("Test/Endless", "$a"));
     program.write("gamersc/i.material", "import * from \"i.material\"\n" + material("Test/ImportsItself", "1 0 0"));
+    // Only the material that inherits itself, through another or directly, is lost.
+    program.write("gamersc/q.material", "material Test/Self : Test/Self\n{\n}\nmaterial Test/Loop1 : Test/Loop2\n{\n}\n"
+                                        "material Test/Loop2 : Test/Loop1\n{\n}\n" + material("Test/BesideSelf", "1 0 0"));
+    // Ogre made glyphs up to the last range's end, in 32 bits, for ever.
+    program.write("gamersc/r.fontdef", "font Test/Wide\n{\n type truetype\n source none.ttf\n"
+                                       " code_points 0-4294967295 x-1 65-90\n}\n");
+    // Ogre threw when the compositor was switched on, and froze on the rest.
+    program.write("gamersc/s.compositor", "compositor Test/SelfRef\n{\n technique\n {\n  texture_ref scene Test/SelfRef "
+                                          "scene\n  target_output\n  {\n   input previous\n  }\n }\n}\n");
+    std::string huge = "compositor Test/Huge\n{\n technique\n {\n";
+    for (int i = 0; i < 16; ++i)
+        huge += "  texture t" + std::to_string(i) + " 8192 8192 PF_A8R8G8B8\n";
+    program.write("gamersc/t.compositor", huge + "  target_output\n  {\n   input previous\n  }\n }\n}\n");
+    std::string passes;
+    for (int i = 0; i < 40; ++i)
+        passes += "  pass\n  {\n  }\n";
+    program.write("gamersc/u.material", "material Test/Passes\n{\n technique\n {\n" + passes + " }\n}\n");
     program.write("gamersc/j.overlay", "overlay Test/Deep\n{\n zorder 782\n}\n"); // Ogre stopped the program
     program.write("gamersc/l.overlay", "element Test/Unset Panel\n{\n left $unset\n inner Test/Inner Panel\n {\n"
                                        "  top $unset\n }\n}\n"); // and read a null node
@@ -217,7 +237,7 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
     // Listed in this order, the good scripts are parsed after the bad ones.
     boost::filesystem::create_directories(program.path() + "data");
     ASSERT_EQ(std::system(("cd '" + program.path() + "gamersc' && zip -q '" + program.path()
-                           + "data/game.tzn' a.particle b.material e.material o.material f.material k.material g.material h.material i.material j.overlay l.overlay m.particle n.particle "
+                           + "data/game.tzn' a.particle b.material e.material o.material f.material k.material g.material h.material i.material q.material r.fontdef s.compositor t.compositor u.material j.overlay l.overlay m.particle n.particle "
                            "c.particle d.material")
                               .c_str()),
               0);
@@ -242,6 +262,30 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
         EXPECT_TRUE(log.contains("[ERROR] script " + std::string(script) + " not fully read: its objects' bases and "
                                  "variables would expand it past 200000 nodes, nothing of it compiled"));
     EXPECT_TRUE(Ogre::MaterialManager::getSingleton().getByName("Test/ImportsItself", "GAMERSC"));
+    EXPECT_TRUE(log.contains("[ERROR] script q.material not fully read: material Test/Self of q.material(1) "
+                             "inherits from itself, left out"));
+    for (const char* name : {"Test/Self", "Test/Loop1", "Test/Loop2", "Test/BesideSelf"})
+        EXPECT_EQ(bool(Ogre::MaterialManager::getSingleton().getByName(name, "GAMERSC")),
+                  std::string(name) == "Test/BesideSelf") << name;
+    EXPECT_TRUE(log.contains("[ERROR] script r.fontdef not fully read: ScriptCompiler - invalid parameters in "
+                             "r.fontdef(5): font Test/Wide: code_points 0-4294967295 x-1 65-90 not ranges within "
+                             "Unicode's last point and 8192 glyphs, held at 0-8191"));
+    const Ogre::FontPtr wide = Ogre::FontManager::getSingleton().getByName("Test/Wide", "GAMERSC");
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->getCodePointRangeList(), Ogre::Font::CodePointRangeList({{0, 8191}}));
+    Ogre::FontManager::getSingleton().remove(wide);
+    const std::string invalidParameters = " not fully read: ScriptCompiler - invalid parameters in ";
+    EXPECT_TRUE(log.contains("[ERROR] script s.compositor" + invalidParameters + "s.compositor(1): compositor "
+                             "Test/SelfRef left out, its texture scene refers to its own scene"));
+    EXPECT_TRUE(log.contains("[ERROR] script t.compositor" + invalidParameters + "t.compositor(1): compositor "
+                             "Test/Huge left out, its textures would take 4096 MB, over 512 MB"));
+    for (const char* name : {"Test/SelfRef", "Test/Huge"})
+        EXPECT_FALSE(Ogre::CompositorManager::getSingleton().getByName(name, "GAMERSC")) << name;
+    EXPECT_TRUE(log.contains("[ERROR] script u.material" + invalidParameters + "u.material(1): material Test/Passes: "
+                             "a technique of 40 passes, those past 32 left out"));
+    const Ogre::MaterialPtr manyPasses = Ogre::MaterialManager::getSingleton().getByName("Test/Passes", "GAMERSC");
+    ASSERT_TRUE(manyPasses);
+    EXPECT_EQ(manyPasses->getTechnique(0)->getPasses().size(), 32u);
     ASSERT_TRUE(overlays.getByName("Test/Deep"));
     EXPECT_EQ(overlays.getByName("Test/Deep")->getZOrder(), 650);
     EXPECT_TRUE(log.contains("[ERROR] script j.overlay not fully read: ScriptCompiler - invalid parameters in "

@@ -90,8 +90,9 @@ TEST(ConfigReading, TheGamesTemplateFillsWhatTheFileLacks)
 }
 
 // A number out of a key's range (beyond 32 bits, negative where the key
-// cannot be, a size beyond a float's whole numbers) takes the template's
-// value, with one line naming the key; a whole number is written back whole.
+// cannot be, a size beyond a float's whole numbers), one not finite and an
+// emptied key take the template's value, with one line naming the key; a
+// whole number is written back whole.
 TEST(ConfigReading, NumbersOutOfAKeysRangeTakeTheTemplatesValue)
 {
     const Ogre::ConfigFile gameTemplate =
@@ -105,13 +106,18 @@ TEST(ConfigReading, NumbersOutOfAKeysRangeTakeTheTemplatesValue)
              // Values the engine cannot take: the template lacks them here.
              {"shadowTextureRes", "65536", "512"}, {"shadowTextureRes", "0", "512"},
              {"shadowTextureRes", "4096", "4096"}, {"GpuFlush", "2000000000", "0"}, {"GpuFlush", "-5", "-5"},
-             {"masterVolume", "1000000", "80"}, {"sfxVolume", "-1", "40"}}) {
+             {"masterVolume", "1000000", "80"}, {"sfxVolume", "-1", "40"},
+             // No finite number, or none at all: unusable.
+             {"gizmosSize", "nan", "3"}, {"snap3DAngleSize", "inf", "15"}, {"gridAngle", "-inf", "15"},
+             {"masterVolume", "", "80"}, {"language", "", "english"}}) {
         Game& game = cleanGame();
         LogCapture log;
         const std::string section = sectionHolding(key);
         applyConfig(game, settingsFile("[" + section + "] \n" + key + " = " + text + " \n"), &gameTemplate);
         EXPECT_EQ(settingsFile(configFileText(game, 0, 0)).getSetting(key, section), written) << key << " = " << text;
-        const std::string line = "[ERROR] config.ini: " + key + " out of range, the template's value used: \"" + text + "\"";
+        const bool isUnusable = text.empty() || text.find('n') != std::string::npos;
+        const std::string line = "[ERROR] config.ini: " + key + (isUnusable ? " unusable" : " out of range")
+                                 + ", the template's value used: \"" + text + "\"";
         EXPECT_EQ(log.lines.size() == 2 && log.contains(line), written != text) << testing::PrintToString(log.lines);
     }
 }

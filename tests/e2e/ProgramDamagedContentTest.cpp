@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <random>
 #include <regex>
 #include <sys/stat.h>
@@ -178,6 +179,7 @@ double nearWhiteShare(const WindowImage& image)
 // Something other than a file at the path where the game looks for one.
 using Placing = void (*)(const std::string& path);
 void folderAt(const std::string& path) { boost::filesystem::create_directory(path); }
+void fileAt(const std::string& path) { std::ofstream(path) << "data"; }
 void pipeAt(const std::string& path) { ::mkfifo(path.c_str(), 0600); }
 void endlessFileAt(const std::string& path) { boost::filesystem::create_symlink("/dev/zero", path); }
 // The first level held only loose in data/, and there a link to /dev/zero.
@@ -223,6 +225,7 @@ struct DamagedFile {
     bool isPlayable = true; // false: the game can't be read, its menu starts nothing
     std::string looseFolder = "game/"; // of a loose entry, in the run's folder
     Placing placing = nullptr; // in place of the loose file, instead of its damage
+    bool endsAtStart = false; // true: there is no game, the program ends with code 1 before its window shows
 };
 
 const std::string notRegularFile = ": not a regular file, not read";
@@ -353,6 +356,10 @@ const std::vector<DamagedFile>& damagedFiles()
         {"high scores a pipe", scoresFile, nothing, "/high.scores" + notRegularFile, "D3D9", "", true, "", pipeAt},
         {"loose sound a pipe", "data/Sounds/SoundFX/item.wav", nothing, "/item.wav" + notRegularFile, "D3D9", "", true, "game/", pipeAt},
         {"loose level endless", "data/Level01.level", nothing, "/Level01.level" + notRegularFile, "D3D11", "", true, "game/", endlessLooseLevelAt},
+        {"game archive a folder", "data/game.tzn", nothing, "[ERROR] no game to play: no game file (*.game) in ",
+         "D3D9", "", false, "game/", folderAt, true},
+        {"data folder a file", "data", nothing, "[ERROR] no game to play: no game file (*.game) in ", "D3D11", "",
+         false, "game/", fileAt, true},
         {"high scores a folder", scoresFile + "/scores", written("<PREFS lasName = \"OLD\" />\n"),
          "[ERROR] high-score file is not a file, no score can be kept: ", "D3D9", "", true, ""},
         {"level failing its check", gameArchive, levelRecordFlipped(16, 14), "[ERROR] archive member fails its check (CRC): Level01.level of ", "D3D9", ""},
@@ -444,12 +451,19 @@ TEST_P(ProgramDamagedContent, TheFileIsNamedAndLevelOnePlaysOn)
     writeSettings(run, row.library);
     if (row.placing) {
         const std::string path = run.folder().path() + row.looseFolder + row.entry;
-        boost::filesystem::remove(path);
+        boost::filesystem::remove_all(path); // a folder goes with everything in it
         row.placing(path);
     } else if (row.archive.empty())
         run.folder().write(row.looseFolder + row.entry, row.damage(run.folder().read(row.looseFolder + row.entry)));
     else
         ASSERT_TRUE(archiveedit::rewriteEntry(run.gameDir() + row.archive, row.entry, row.damage));
+    if (row.endsAtStart) {
+        const std::string settings = run.folder().read(settingsFile);
+        EXPECT_EQ(run.wait(run.start(), 60), 1) << run.logText();
+        EXPECT_NE(run.logText().find(row.expectedLine), std::string::npos) << run.logText();
+        EXPECT_EQ(run.folder().read(settingsFile), settings);
+        return;
+    }
     Player player(run);
     ASSERT_TRUE(player.start());
     player.setPaceFromSplash(player.splashSeconds());

@@ -268,14 +268,16 @@ TEST(ProgramWindow, MissingArchiveIsLoggedAndAnEarlyCloseIsHonoured)
     expectInOrder(log, {"will start the main loop", "Quitting the game"});
 }
 
-TEST(ProgramWindow, AGameFolderWithoutAGameFileStillOpensAndCloses)
+// Without a game there is nothing to play: the program says so and ends
+// before its window shows.
+TEST(ProgramWindow, AGameFolderWithoutAGameFileSaysSoAndEnds)
 {
     if (!haveDisplay())
         GTEST_SKIP() << "needs an X server (the test command runs under xvfb-run)";
     ProgramRun run;
     run.folder().write("share/Zarnith/zarnith/config.ini", renderingSettings(run));
     boost::filesystem::remove(run.gameDir() + "data/game.tzn");
-    // Without a game there is no name to show before the version.
-    playUntilClosed(run, " - engine v1.7.2.0");
-    EXPECT_EQ(run.logText().find("game read"), std::string::npos);
+    EXPECT_EQ(run.wait(run.start(), 60), 1) << run.logText();
+    EXPECT_NE(run.logText().find("[ERROR] no game to play: no game file (*.game) in " + run.gameDir()),
+              std::string::npos) << run.logText();
 }

@@ -1,12 +1,16 @@
 // The Level's post effects on the game's own compositors: which compositors
 // run and what their programs receive, for the cases that decide it.
 #include "render/ConstantReadback.h"
+#include "support/LogCapture.h"
 #include "support/RenderScene.h"
 
+#include "app/CompositorBudget.h"
 #include "core/Game.h"
 #include "play/Level.h"
 #include "world/GameCamera.h"
 
+#include <OgreCompositionTechnique.h>
+#include <OgreCompositor.h>
 #include <OgreCompositorInstance.h>
 #include <OgreCompositorChain.h>
 #include <OgreCompositorManager.h>
@@ -101,6 +105,38 @@ TEST(LevelPostEffects, TheHudIsDrawnInsideTheTelevisionPictureWhileItShows)
     Ogre::CompositorManager& compositors = Ogre::CompositorManager::getSingleton();
     EXPECT_TRUE(!compositors.hasCompositorChain(viewport)
                 || compositors.getCompositorChain(viewport)->getCompositorInstances().empty());
+}
+
+// A viewport whose chain already holds the budget's worth of textures takes
+// none of the level's effects more: each is named and left out.
+TEST(LevelPostEffects, EffectsPastTheChainsBudgetAreLeftOut)
+{
+    if (!RenderScene::available())
+        GTEST_SKIP() << "needs an X server (the test command runs under xvfb-run)";
+    RenderScene scene;
+    LogCapture log;
+    Ogre::Viewport* viewport = Game::getSingletonPtr()->renderWindow->getViewport(0);
+    Ogre::CompositorManager& compositors = Ogre::CompositorManager::getSingleton();
+    const Ogre::CompositorPtr big = compositors.create("Test/Budget", Ogre::RGN_DEFAULT);
+    Ogre::CompositionTechnique* technique = big->createTechnique();
+    for (const char* name : {"a", "b"}) { // 256 MB each
+        Ogre::CompositionTechnique::TextureDefinition* texture = technique->createTextureDefinition(name);
+        texture->width = texture->height = 8192;
+        texture->formatList = {Ogre::PF_A8R8G8B8};
+    }
+    ASSERT_TRUE(addCompositorWithinBudget(*viewport, "Test/Budget"));
+    GameCamera camera;
+    camera.viewport = viewport;
+    Level level;
+    level.camera = &camera;
+    Game::getSingletonPtr()->postFX = true;
+    level.addPostEffects();
+    Game::getSingletonPtr()->postFX = false;
+    EXPECT_FALSE(level.colourCompositor || level.pixelateCompositor || level.tvCompositor);
+    EXPECT_TRUE(log.containsPrefix("[ERROR] compositor TVFX left out: with the others of its viewport its textures "
+                                   "would take 51"));
+    compositors.removeCompositor(viewport, "Test/Budget");
+    compositors.remove(big);
 }
 
 } // namespace
