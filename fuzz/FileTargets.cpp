@@ -1,6 +1,7 @@
 // Fuzz targets of the files read at start-up: the player's settings and
 // high scores, the game file and the game's texts, the engine's scripts; and
-// a sprite picture's pixels traced into a collision outline.
+// a sprite picture's pixels traced into a collision outline; a picture's
+// header checked as it is opened.
 #include "FuzzTarget.h"
 
 #include "app/ResourceListeners.h"
@@ -18,6 +19,7 @@
 
 #include <OgreConfigFile.h>
 #include <OgreGpuProgramManager.h>
+#include <OgreImage.h>
 #include <OgreMovableObject.h>
 #include <OgreParticleSystem.h>
 #include <OgreParticleSystemManager.h>
@@ -36,6 +38,9 @@ namespace {
 
 const char* const spriteGroup = "GAMERSC";
 const char* const spriteFileName = "sprite.raw";
+// A TGA by name, so that the reader's guess for pictures of no signature
+// runs as well; the others are told by their first bytes.
+const char* const pictureFileName = "picture.tga";
 const char* const scriptGroup = "Media";
 const int particleFrames = 5;
 const float frameSeconds = 1.0f / 30.0f;
@@ -149,6 +154,21 @@ void traceSprite()
     traceAutoOutline(Ogre::PixelBox(width, height, 1, Ogre::PF_BYTE_RGBA, bytes.data()), frames);
 }
 
+// The header is checked as the resource is opened, as for every picture; a
+// DDS that passes is decoded by the engine's own decoder, which trusts it.
+void checkPicture()
+{
+    try {
+        Ogre::DataStreamPtr stream = Ogre::ResourceGroupManager::getSingleton().openResource(pictureFileName, spriteGroup);
+        char signature[4] = {};
+        stream->read(signature, sizeof signature);
+        stream->seek(0);
+        if (std::string(signature, sizeof signature) == "DDS ")
+            Ogre::Image().load(stream, "dds");
+    } catch (const Ogre::Exception&) {
+    }
+}
+
 void readControllers()
 {
     std::istringstream text(fuzzInputText());
@@ -169,5 +189,6 @@ std::vector<FuzzTarget> fileTargets()
         {"scripts", scriptGroup, "engine.material", {}, prepareScripts, readScript},
         {"sprite_outline", spriteGroup, spriteFileName, {}, nullptr, traceSprite},
         {"controller_db", "ini", "gamecontrollerdb.txt", {}, nullptr, readControllers},
+        {"picture_header", spriteGroup, pictureFileName, {}, installResourceListeners, checkPicture},
     };
 }
