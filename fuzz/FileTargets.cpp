@@ -38,8 +38,7 @@ namespace {
 
 const char* const spriteGroup = "GAMERSC";
 const char* const spriteFileName = "sprite.raw";
-// A TGA by name, so that the reader's guess for pictures of no signature
-// runs as well; the others are told by their first bytes.
+// A TGA by name, so that pictures of no signature are read as one too.
 const char* const pictureFileName = "picture.tga";
 const char* const scriptGroup = "Media";
 const int particleFrames = 5;
@@ -154,16 +153,14 @@ void traceSprite()
     traceAutoOutline(Ogre::PixelBox(width, height, 1, Ogre::PF_BYTE_RGBA, bytes.data()), frames);
 }
 
-// The header is checked as the resource is opened, as for every picture; a
-// DDS that passes is decoded by the engine's own decoder, which trusts it.
+// The header is checked as the picture opens; a DDS that passes is decoded by the engine.
 void checkPicture()
 {
     try {
         Ogre::DataStreamPtr stream = Ogre::ResourceGroupManager::getSingleton().openResource(pictureFileName, spriteGroup);
-        char signature[4] = {};
-        stream->read(signature, sizeof signature);
+        const bool isDds = stream->getAsString().compare(0, 4, "DDS ") == 0;
         stream->seek(0);
-        if (std::string(signature, sizeof signature) == "DDS ")
+        if (isDds)
             Ogre::Image().load(stream, "dds");
     } catch (const Ogre::Exception&) {
     }

@@ -3,11 +3,12 @@
 // decoder trusts them.
 #include "app/PictureHeaders.h"
 
+#include "app/FileNameParts.h"
+
 #include <OgreException.h>
-#include <OgreStringConverter.h>
+#include <OgreString.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -331,12 +332,11 @@ const std::string pngSignature = "\x89PNG\r\n\x1a\n";
 const std::string jpegSignature = "\xFF\xD8";
 const std::string bmpSignature = "BM";
 
+// With its dot, as the engine chooses its decoder: whatever the case.
 std::string lowerExtension(const std::string& name)
 {
-    const std::size_t dot = name.find_last_of('.');
-    std::string extension = dot == std::string::npos ? std::string() : name.substr(dot + 1);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string extension = splitFileName(name).extension;
+    Ogre::StringUtil::toLowerCase(extension);
     return extension;
 }
 
@@ -357,7 +357,7 @@ std::string pictureHeaderFault(const std::string& header, std::uint64_t fileSize
 
 bool isPictureName(const std::string& name)
 {
-    static const std::string extensions[] = {"dds", "png", "jpg", "jpeg", "bmp", "tga"};
+    static const std::string extensions[] = {".dds", ".png", ".jpg", ".jpeg", ".bmp", ".tga"};
     const std::string extension = lowerExtension(name);
     return std::find(std::begin(extensions), std::end(extensions), extension) != std::end(extensions);
 }
@@ -376,7 +376,7 @@ void checkPictureHeader(const std::string& name, Ogre::DataStreamPtr& stream)
     }
     stream->seek(0);
     const std::uint64_t held = header.size() < std::min(fileSize, firstLook) ? header.size() : fileSize;
-    const std::string fault = pictureHeaderFault(header, held, lowerExtension(name) == "tga");
+    const std::string fault = pictureHeaderFault(header, held, lowerExtension(name) == ".tga");
     if (!fault.empty())
         OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS, fault, "checkPictureHeader");
 }

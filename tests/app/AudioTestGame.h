@@ -60,14 +60,12 @@ public:
 
     TempFolder folder;
 
-    // A FLAC file of its stream header alone (44.1 kHz stereo, 16 bits), which
-    // tells that many frames.
+    // A FLAC file of its stream header alone (44.1 kHz stereo, 16 bits) telling that many frames.
     static std::string flacTelling(std::uint64_t frames)
     {
         std::string bytes("fLaC\x80\0\0\x22\x10\0\x10\0\0\0\0\0\0\0", 18);
-        const std::uint64_t format = std::uint64_t{44100} << 44 | std::uint64_t{1} << 41 | std::uint64_t{15} << 36 | frames;
         for (int shift = 56; shift >= 0; shift -= 8)
-            bytes += static_cast<char>(format >> shift & 0xFF);
+            bytes += char((std::uint64_t{44100} << 44 | std::uint64_t{0x2F} << 36 | frames) >> shift);
         return bytes + std::string(16, '\0');
     }
 

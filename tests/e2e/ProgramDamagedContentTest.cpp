@@ -55,15 +55,6 @@ std::string hugePicture(const std::string& png)
     return bytes;
 }
 
-// A DDS whose header claims 65536 x 65536 pixels: their count wraps in the
-// engine's 32-bit sizes.
-std::string wrappingDds(const std::string& dds)
-{
-    std::string bytes = dds;
-    bytes.replace(12, 8, std::string("\0\0\1\0\0\0\1\0", 8));
-    return bytes;
-}
-
 // Scripts from another game: a particle template with an affector type and
 // one naming a material that this game lacks, and a material whose
 // environment map Ogre's shader generator cannot build.
@@ -320,7 +311,9 @@ const std::vector<DamagedFile>& damagedFiles()
          "D3D11", libraryArchive},
         {"empty environment picture", "ReflectionMap_blurry.dds", nothing,
          "[ERROR] can't load texture ReflectionMap_blurry.dds", "D3D9", libraryArchive},
-        {"environment picture of 65536 x 65536", "ReflectionMap_blurry.dds", wrappingDds,
+        // Sides whose product wraps in the engine's 32-bit sizes.
+        {"environment picture of 65536 x 65536", "ReflectionMap_blurry.dds",
+         [](std::string dds) { return dds.replace(12, 8, std::string("\0\0\1\0\0\0\1\0", 8)); },
          "[ERROR] can't load texture ReflectionMap_blurry.dds: DDS header says 65536 x 65536 pixels in 6 slices, more "
          "than 16384 a side", "D3D11", libraryArchive},
         {"cut sound bank", "data/Sounds/sounds.tzn", firstHalf, "[ERROR] can't open sound bank ", "D3D9", ""},
