@@ -62,7 +62,7 @@ std::string sizeFault(const std::string& format, const PictureSize& size)
 }
 
 // DDS: "DDS " then a header of 124 bytes, little-endian words at
-//   4 header size (124)       8 flags (0x800000: a depth is given)
+//   4 header size (124)       8 flags
 //  12 height                 16 width
 //  20 pitch or linear size   24 depth
 //  28 mipmap levels          32..75 reserved
@@ -72,12 +72,11 @@ std::string sizeFault(const std::string& format, const PictureSize& size)
 // 112 caps2 (0x200: a cube map of six faces; 0x200000: a volume)
 // 116..127 more caps, reserved.
 // With the FourCC "DX10" 20 bytes follow: 128 DXGI format, 132 dimension,
-// 136 flags, 140 array size, 144 more flags.
-// Then the pixels: each face (or array member) holds its levels, each half
-// the one before a side, in blocks of 4 x 4 pixels when compressed.
+// 136 flags, 140 array size (the engine reads one member), 144 more flags.
+// Then the pixels: each face holds its levels, each half the one before a
+// side, in blocks of 4 x 4 pixels when compressed.
 constexpr std::size_t ddsHeaderBytes = 128;
 constexpr std::size_t ddsExtensionBytes = 20;
-constexpr std::uint32_t ddsDepthGiven = 0x800000;
 constexpr std::uint32_t ddsFourCCGiven = 0x4;
 constexpr std::uint32_t ddsLevelsGiven = 0x400000;
 constexpr std::uint32_t ddsCubeMap = 0x200;
@@ -174,11 +173,12 @@ std::string ddsFault(const std::string& header, std::uint64_t fileSize)
     PictureSize size;
     size.height = littleEndian(header, 12, 4);
     size.width = littleEndian(header, 16, 4);
+    // As the engine reads them: a cube map has six faces and no depth.
     const std::uint32_t caps2 = littleEndian(header, 112, 4);
-    const bool hasDepth = (littleEndian(header, 8, 4) & ddsDepthGiven) || (caps2 & ddsVolume);
-    const std::uint64_t depth = hasDepth ? std::max<std::uint32_t>(littleEndian(header, 24, 4), 1) : 1;
-    const std::uint64_t members = extended ? std::max<std::uint32_t>(littleEndian(header, 140, 4), 1) : 1;
-    const std::uint64_t faces = (caps2 & ddsCubeMap ? ddsCubeFaces : 1) * members;
+    const bool isCube = caps2 & ddsCubeMap;
+    const bool isVolume = !isCube && (caps2 & ddsVolume);
+    const std::uint64_t depth = isVolume ? std::max<std::uint32_t>(littleEndian(header, 24, 4), 1) : 1;
+    const std::uint64_t faces = isCube ? ddsCubeFaces : 1;
     size.slices = depth * faces;
     const DdsLayout layout = ddsLayout(header);
     if (layout.side == 1 && layout.bytes > size.bytesPerPixel)
