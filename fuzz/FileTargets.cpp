@@ -1,7 +1,7 @@
 // Fuzz targets of the files read at start-up: the player's settings and
 // high scores, the game file and the game's texts, the engine's scripts
-// (and the objects they define, played); and a sprite picture's pixels
-// traced into a collision outline.
+// (and the objects they define, played); a sprite picture's pixels traced
+// into a collision outline; a picture's header checked as it is opened.
 #include "FuzzTarget.h"
 
 #include "app/CompositorBudget.h"
@@ -25,6 +25,7 @@
 #include <OgreControllerManager.h>
 #include <OgreFrameListener.h>
 #include <OgreGpuProgramManager.h>
+#include <OgreImage.h>
 #include <OgreMovableObject.h>
 #include <OgreParticleSystem.h>
 #include <OgreParticleSystemManager.h>
@@ -47,6 +48,8 @@ namespace {
 
 const char* const spriteGroup = "GAMERSC";
 const char* const spriteFileName = "sprite.raw";
+// A TGA by name, so that pictures of no signature are read as one too.
+const char* const pictureFileName = "picture.tga";
 const char* const scriptGroup = "Media";
 const int particleFrames = 5;
 const float frameSeconds = 1.0f / 30.0f;
@@ -226,6 +229,19 @@ void traceSprite()
     traceAutoOutline(Ogre::PixelBox(width, height, 1, Ogre::PF_BYTE_RGBA, bytes.data()), frames);
 }
 
+// The header is checked as the picture opens; a DDS that passes is decoded by the engine.
+void checkPicture()
+{
+    try {
+        Ogre::DataStreamPtr stream = Ogre::ResourceGroupManager::getSingleton().openResource(pictureFileName, spriteGroup);
+        const bool isDds = stream->getAsString().compare(0, 4, "DDS ") == 0;
+        stream->seek(0);
+        if (isDds)
+            Ogre::Image().load(stream, "dds");
+    } catch (const Ogre::Exception&) {
+    }
+}
+
 void readControllers()
 {
     std::istringstream text(fuzzInputText());
@@ -246,5 +262,6 @@ std::vector<FuzzTarget> fileTargets()
         {"scripts", scriptGroup, "engine.material", {}, prepareScripts, readScript},
         {"sprite_outline", spriteGroup, spriteFileName, {}, nullptr, traceSprite},
         {"controller_db", "ini", "gamecontrollerdb.txt", {}, nullptr, readControllers},
+        {"picture_header", spriteGroup, pictureFileName, {}, installResourceListeners, checkPicture},
     };
 }

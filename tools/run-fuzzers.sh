@@ -35,9 +35,9 @@ run_target() {
   local program=$1 name=${1##*/fuzz_}
   local work=$build/fuzz-work/$name options=()
   mkdir -p "$work"
-  # The text formats share a dictionary; the sound targets read binary files.
+  # The text formats share a dictionary; the sound and picture targets read binary files.
   case $name in
-    sound_*) ;;
+    sound_*|picture_header) ;;
     *) options+=(-dict="$source_dir/fuzz/text.dict") ;;
   esac
   if "$program" "${options[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \

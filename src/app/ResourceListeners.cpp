@@ -1,5 +1,6 @@
 #include "app/ResourceListeners.h"
 
+#include "app/PictureHeaders.h"
 #include "app/ScriptErrorLines.h"
 #include "app/ScriptExpansion.h"
 #include "app/ScriptTranslatorGuard.h"
@@ -20,6 +21,7 @@ void UsePreviousResourceLoadingListener::resourceStreamOpened(const Ogre::String
                                                               Ogre::Resource*, Ogre::DataStreamPtr& stream)
 {
     checkZipMember(name, group, stream);
+    checkPictureHeader(name, stream);
 }
 
 bool UsePreviousResourceLoadingListener::resourceCollision(Ogre::Resource*, Ogre::ResourceManager*)

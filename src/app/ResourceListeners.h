@@ -9,7 +9,8 @@
 
 // A resource name defined twice keeps the definition created first, instead
 // of failing the whole group with a duplicate-name error. A resource opened
-// from a Zip archive is checked against the archive's records (checkZipMember).
+// from a Zip archive is checked against the archive's records (checkZipMember),
+// and a picture's header before the engine decodes it (checkPictureHeader).
 class UsePreviousResourceLoadingListener : public Ogre::ResourceLoadingListener {
 public:
     Ogre::DataStreamPtr resourceLoading(const Ogre::String& name, const Ogre::String& group,

@@ -92,8 +92,9 @@ platform::Sound* loadSound(const std::string& name, bool /*flag*/, bool is3D, bo
     }
     platform::Sound* sound = resourceExists(name) ? loadSoundFile(state, name, is3D, uncached)
                                                   : loadBankSound(state, name, is3D, uncached, fromPauseBank);
+    const std::string refusal = state.system->takeRefusal();
     if (!sound && state.namedMissing.count(name) == 0)
-        logLineOnce("[ERROR] can't load sound: " + name);
+        logLineOnce("[ERROR] can't load sound: " + name + (refusal.empty() ? "" : ", " + refusal));
     return sound;
 }
 

@@ -1,5 +1,6 @@
 #include "data/ExplosionsReader.h"
 
+#include "app/Log.h"
 #include "data/AttributeValues.h"
 #include "data/LibraryFile.h"
 
@@ -12,7 +13,9 @@
 
 namespace {
 
-// More pieces than any one explosion shows at once on screen.
+// More pieces than any one explosion shows at once on screen: its elements
+// as read, and the pieces a spawn makes of them once each child reference
+// has become the elements of the explosion it names.
 const std::size_t maxExplosionElements = 256;
 
 // Absent optional values take the reader's defaults, whatever the element's
@@ -131,6 +134,36 @@ ExplosionElement* readElement(const XmlNode& node)
     return element.release();
 }
 
+// The pieces a spawn makes of the element: a child reference makes one per
+// element of the explosion it names, none when that one is missing.
+std::size_t piecesOf(const ExplosionElement& element, const explosionLibraryMap& library)
+{
+    if (!element.isChild)
+        return 1;
+    const auto child = library.find(element.particleName);
+    return child == library.end() ? 0 : child->second.second.size();
+}
+
+// An explosion whose child references would spawn more pieces than the
+// limit keeps its elements up to the one that passes it.
+void boundPieces(const std::string& fileName, const std::string& name, explosionDefinition& explosion,
+                 const explosionLibraryMap& library)
+{
+    std::vector<ExplosionElement*>& elements = explosion.second;
+    std::size_t pieces = 0;
+    std::size_t kept = 0;
+    while (kept < elements.size() && pieces + piecesOf(*elements[kept], library) <= maxExplosionElements)
+        pieces += piecesOf(*elements[kept++], library);
+    if (kept == elements.size())
+        return;
+    logLine("[ERROR] " + fileName + ": explosion " + name + " would spawn over the limit of "
+            + std::to_string(maxExplosionElements) + " pieces, its last " + std::to_string(elements.size() - kept)
+            + " EXPL elements left out");
+    for (std::size_t i = kept; i < elements.size(); ++i)
+        delete elements[i];
+    elements.resize(kept);
+}
+
 } // namespace
 
 void freeExplosion(explosionDefinition& explosion)
@@ -155,4 +188,7 @@ void loadExplosionsGamebox(std::string fileName, std::string group, explosionLib
         freeExplosion(slot);
         slot = explosionDefinition(head, elements);
     });
+    // A child reference may name an explosion read after it.
+    for (auto& entry : library)
+        boundPieces(fileName, entry.first, entry.second, library);
 }

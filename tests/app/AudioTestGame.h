@@ -18,6 +18,7 @@ public:
     {
         sharedTestRoot();
         folder.write("game/data/Sounds/SoundFX/broken.wav", "RIFF\x10\x00\x00\x00WAVE and nothing more");
+        folder.write("game/data/Sounds/SoundFX/sixHours.flac", flacTelling(6 * 3600 * 44100));
         tone("game/data/Sounds/SoundFX/click.ogg", soundtest::oggFormat, 0.1);
         tone("game/data/Sounds/SoundFX/pause.wav", soundtest::wavFormat, 0.2);
         tone("game/data/Sounds/SoundFX/hum3d.wav", soundtest::wavFormat, 0.5);
@@ -58,6 +59,15 @@ public:
     AudioTestGame& operator=(const AudioTestGame&) = delete;
 
     TempFolder folder;
+
+    // A FLAC file of its stream header alone (44.1 kHz stereo, 16 bits) telling that many frames.
+    static std::string flacTelling(std::uint64_t frames)
+    {
+        std::string bytes("fLaC\x80\0\0\x22\x10\0\x10\0\0\0\0\0\0\0", 18);
+        for (int shift = 56; shift >= 0; shift -= 8)
+            bytes += char((std::uint64_t{44100} << 44 | std::uint64_t{0x2F} << 36 | frames) >> shift);
+        return bytes + std::string(16, '\0');
+    }
 
 private:
     void tone(const std::string& relative, int format, double seconds)

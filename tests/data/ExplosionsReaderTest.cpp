@@ -159,6 +159,22 @@ TEST_F(ExplosionsReaderTest, EmptyRepeatedAndNestedExplosions)
     EXPECT_TRUE(explosions.at("Empty").second.empty());
 }
 
+// Child references spawn the elements of the explosions they name: one
+// explosion may not spawn more pieces than it may hold elements.
+TEST_F(ExplosionsReaderTest, ChildReferencesPastTheLimitOfPiecesAreLeftOut)
+{
+    std::string bursts;
+    for (int i = 0; i < 200; ++i)
+        bursts += R"(<EXPL particleName="p" isChild="false"/>)";
+    const std::string child = R"(<EXPL particleName="Burst" isChild="true"/>)";
+    read(R"(<explosion name="Chain">)" + child + child + child + R"(</explosion><explosion name="Burst">)" + bursts
+         + "</explosion>");
+    EXPECT_EQ(explosions.at("Chain").second.size(), 1u);
+    EXPECT_EQ(explosions.at("Burst").second.size(), 200u);
+    EXPECT_TRUE(log.contains("[ERROR] gamebox.explosions: explosion Chain would spawn over the limit of 256 pieces, "
+                             "its last 2 EXPL elements left out"));
+}
+
 TEST_F(ExplosionsReaderTest, AMalformedFileAddsNothingAndSaysSoOnce)
 {
     read(R"(<explosion name="E" screenName="E"><EXPL></explosion>)");

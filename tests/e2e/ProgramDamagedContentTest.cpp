@@ -314,6 +314,11 @@ const std::vector<DamagedFile>& damagedFiles()
          "D3D11", libraryArchive},
         {"empty environment picture", "ReflectionMap_blurry.dds", nothing,
          "[ERROR] can't load texture ReflectionMap_blurry.dds", "D3D9", libraryArchive},
+        // Sides whose product wraps in the engine's 32-bit sizes.
+        {"environment picture of 65536 x 65536", "ReflectionMap_blurry.dds",
+         [](std::string dds) { return dds.replace(12, 8, std::string("\0\0\1\0\0\0\1\0", 8)); },
+         "[ERROR] can't load texture ReflectionMap_blurry.dds: DDS header says 65536 x 65536 pixels in 6 slices, more "
+         "than 16384 a side", "D3D11", libraryArchive},
         {"cut sound bank", "data/Sounds/sounds.tzn", firstHalf, "[ERROR] can't open sound bank ", "D3D9", ""},
         {"garbled music bank", "data/Sounds/musics.tzn", garbled, "[ERROR] can't load music: skyward_theme.ogg", "D3D9", ""},
         {"cut language file", "english_localization.xml", firstHalf,

@@ -111,13 +111,23 @@ void Sound::release()
 
 bool Sound::loadSamples(std::unique_ptr<SoundDecoder> decoder, bool makeBuffers)
 {
+    system.refuse({});
     if (!decoder)
         return false;
     lengthMs = decoder->lengthMilliseconds();
     lengthKnown = true;
     if (!makeBuffers)
         return true;
-    const std::vector<std::int16_t> samples = decoder->readAll();
+    // A length the file tells is believed before anything is decoded; one it
+    // hides is found as the samples come.
+    const std::size_t mostFrames = mostEffectSamples / static_cast<std::size_t>(decoder->channels());
+    const bool toldTooLong = lengthMs > 0 && static_cast<std::uint64_t>(decoder->frames()) > mostFrames;
+    const std::vector<std::int16_t> samples = toldTooLong ? std::vector<std::int16_t>() : decoder->readAll(mostFrames);
+    if (toldTooLong || samples.size() > mostEffectSamples) {
+        system.refuse("it decodes to over " + std::to_string(mostEffectSamples) + " samples, "
+                      + std::to_string(mostEffectMinutes) + " minutes of 48 kHz stereo");
+        return false;
+    }
     buffer = makeBuffer(samples, decoder->channels(), decoder->sampleRate());
     // Only mono buffers are placed by the mixer.
     if (decoder->channels() == 2)

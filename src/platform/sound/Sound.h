@@ -21,6 +21,11 @@ class SoundDecoder;
 class SoundStream;
 class SoundSystem;
 
+// The most samples a sound decoded whole may hold: ten minutes of 48 kHz
+// stereo, 110 MB. A longer file is refused: only a stream plays it.
+constexpr std::size_t mostEffectMinutes = 10;
+constexpr std::size_t mostEffectSamples = std::size_t{48000} * 2 * 60 * mostEffectMinutes;
+
 class Sound {
 public:
     using DataOpener = std::function<std::unique_ptr<SoundData>()>;
@@ -53,7 +58,9 @@ public:
     Sound* getParent() const { return parent; }
     bool isStream() const { return static_cast<bool>(openData); }
     bool isPlayable() const { return buffer != 0 || isStream(); }
-    // Decodes all samples; without output buffers (muted) only the length is read.
+    // Decodes all samples; without output buffers (muted) only the length is
+    // read. False for data that cannot be read or that decodes past
+    // mostEffectSamples (the system is told why).
     bool loadSamples(std::unique_ptr<SoundDecoder> decoder, bool makeBuffers);
     // A stream read through the opener; the decoder, when given, already
     // read it once and tells its length.

@@ -85,7 +85,7 @@ bool SoundDecoder::rewind() { return seek(0); }
 
 bool SoundDecoder::seek(std::int64_t frame) { return sf_seek(file, frame, SEEK_SET) == frame; }
 
-std::vector<std::int16_t> SoundDecoder::readAll()
+std::vector<std::int16_t> SoundDecoder::readAll(std::size_t mostFrames)
 {
     const std::size_t chunk = 16384;
     std::vector<std::int16_t> samples;
@@ -94,7 +94,7 @@ std::vector<std::int16_t> SoundDecoder::readAll()
         samples.resize((frames + chunk) * static_cast<std::size_t>(outputChannels));
         const std::size_t read = this->read(samples.data() + frames * static_cast<std::size_t>(outputChannels), chunk);
         frames += read;
-        if (read == 0)
+        if (read == 0 || frames > mostFrames)
             break;
     }
     samples.resize(frames * static_cast<std::size_t>(outputChannels));

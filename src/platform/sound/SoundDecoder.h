@@ -8,6 +8,7 @@
 #include <sndfile.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -40,8 +41,8 @@ public:
     bool rewind();
     // To that frame; false when the source cannot seek there.
     bool seek(std::int64_t frame);
-    // Every remaining frame.
-    std::vector<std::int16_t> readAll();
+    // Every remaining frame; the read stops within a chunk past `mostFrames`.
+    std::vector<std::int16_t> readAll(std::size_t mostFrames = std::numeric_limits<std::size_t>::max());
 
 private:
     explicit SoundDecoder(std::unique_ptr<SoundData> data) { cursor.data = std::move(data); }

@@ -100,6 +100,7 @@ void SoundSystem::close()
 
 Sound* SoundSystem::createSound(const std::string& path, unsigned mode, const SoundCreateInfo* info)
 {
+    refusal.clear();
     std::unique_ptr<SoundData> data = openSoundData(path);
     if (!data)
         return nullptr;

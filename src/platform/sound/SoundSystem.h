@@ -48,6 +48,15 @@ public:
     Sound* createSound(const std::string& path, unsigned mode, const SoundCreateInfo* info = nullptr);
     ChannelGroup* createChannelGroup(const std::string& name);
     ChannelGroup* getMasterChannelGroup() { return groups.front().get(); }
+    // Why the sound last made was refused, when it was for what it holds;
+    // empty otherwise. Each reason is told once.
+    std::string takeRefusal()
+    {
+        std::string why;
+        why.swap(refusal);
+        return why;
+    }
+    void refuse(std::string why) { refusal = std::move(why); }
     // A null channel when muted, for a bank, or when every voice is taken by
     // a more important channel. Playing a stream again restarts it.
     Channel playSound(Sound* sound, ChannelGroup* group, bool paused);
@@ -84,6 +93,7 @@ private:
     std::vector<std::unique_ptr<Sound>> sounds;
     std::uint64_t playCount = 0;
     float rolloffScale = 1.0f;
+    std::string refusal;
 };
 
 } // namespace platform
