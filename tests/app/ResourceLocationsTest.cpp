@@ -314,7 +314,7 @@ TEST_F(ResourceLocationsTest, ParticleNumbersTheEngineCannotTakeAreNamedAndTheTe
     initResourceLocations(game, program.path() + "/");
 
     WorldTestScene world;
-    const MemoryCeiling ceiling; // a quota made whole took 22 GB
+    ceilMemory(); // for this process's life: a quota made whole took 22 GB
     Ogre::ParticleSystemManager& particles = Ogre::ParticleSystemManager::getSingleton();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];

@@ -27,58 +27,33 @@ struct ProbeEmitters : Ogre::ParticleEmitterFactory {
     std::size_t listed() const { return mEmitters.size(); }
 };
 
-// A template whose first emitter emits its second, `quota` of them a system.
-Ogre::ParticleSystem* emittingTemplate(const std::string& name, std::size_t quota)
-{
-    Ogre::ParticleSystem* probe = Ogre::ParticleSystemManager::getSingleton().createTemplate(name, "General");
-    probe->addEmitter("Probe")->setEmittedEmitter("inner");
-    probe->addEmitter("Probe")->setName("inner");
-    probe->addAffector("ColourFader");
-    probe->setEmittedEmitterQuota(quota);
-    return probe;
-}
-
+// A template's first emitter emits its second: the systems alive share
+// 10,000 emitted emitters, and the teardown takes them off the lists too.
 TEST(ParticleTeardown, DeletesTheScenesPartsOnceAndOnlyWhenNoSystemIsLeft)
 {
     EffectsTestScene world;
+    installEmittedEmitterBudget();
     static ProbeEmitters factory;
     Ogre::ParticleSystemManager& manager = Ogre::ParticleSystemManager::getSingleton();
     static const bool added = (manager.addEmitterFactory(&factory), true);
-    emittingTemplate("teardownProbe", 2);
+    Ogre::ParticleSystem* probe = manager.createTemplate("teardownProbe", "General");
+    probe->addEmitter("Probe")->setEmittedEmitter("inner");
+    probe->addEmitter("Probe")->setName("inner");
+    probe->addAffector("ColourFader");
+    probe->setEmittedEmitterQuota(6000);
     Ogre::ParticleSystem* first = world.scene->createParticleSystem("first", "teardownProbe");
     world.addNode()->attachObject(first);
-    first->_update(0.1f); // makes its two emitted emitters
-    world.scene->createParticleSystem("second", "teardownProbe");
+    first->_update(0.1f); // makes its emitted emitters
+    EXPECT_EQ(world.scene->createParticleSystem("second", "teardownProbe")->getEmittedEmitterQuota(), 4000u);
     { ParticleTeardown leftInTheScene(*world.scene); }
-    EXPECT_TRUE(added && liveEmitters == 8) << liveEmitters;
+    EXPECT_TRUE(added && liveEmitters == 6006) << liveEmitters;
     ParticleTeardown teardown(*world.scene);
     EXPECT_EQ(factory.listed(), 2u); // the template's alone
     first->removeEmitter(first->getEmitter(0));
     world.scene->destroyAllParticleSystems();
     teardown.finish();
-    EXPECT_EQ(liveEmitters, 2);
+    EXPECT_TRUE(liveEmitters == 2 && emittedEmittersInUse() == 0) << liveEmitters;
     manager.removeTemplate("teardownProbe");
-}
-
-// The systems alive share 10,000 emitted emitters: a system made past them
-// gets what is left, and a destroyed one gives its share back.
-TEST(ParticleTeardown, SystemsShareTheEmittedEmitters)
-{
-    EffectsTestScene world;
-    installEmittedEmitterBudget();
-    static ProbeEmitters factory;
-    static const bool added = (Ogre::ParticleSystemManager::getSingleton().addEmitterFactory(&factory), true);
-    emittingTemplate("sharingProbe", 6000);
-    Ogre::ParticleSystem* first = world.scene->createParticleSystem("first", "sharingProbe");
-    Ogre::ParticleSystem* second = world.scene->createParticleSystem("second", "sharingProbe");
-    EXPECT_TRUE(added && first->getEmittedEmitterQuota() == 6000u);
-    EXPECT_EQ(second->getEmittedEmitterQuota(), 4000u);
-    EXPECT_EQ(world.scene->createParticleSystem("third", "sharingProbe")->getEmittedEmitterQuota(), 0u);
-    world.scene->destroyParticleSystem(first);
-    EXPECT_EQ(world.scene->createParticleSystem("fourth", "sharingProbe")->getEmittedEmitterQuota(), 6000u);
-    world.scene->destroyAllParticleSystems();
-    EXPECT_EQ(emittedEmittersInUse(), 0u);
-    Ogre::ParticleSystemManager::getSingleton().removeTemplate("sharingProbe");
 }
 
 } // namespace

@@ -79,7 +79,7 @@ pid_t ProgramRun::start()
                 setenv(name.c_str(), value.c_str(), 1);
         }
         if (isMemoryCeiled)
-            ceilChildMemory();
+            ceilMemory();
         if (!errorFile.empty()) {
             const int error = open((root.path() + errorFile).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (error < 0 || dup2(error, STDERR_FILENO) < 0)
