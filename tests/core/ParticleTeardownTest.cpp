@@ -10,13 +10,8 @@ namespace {
 
 int liveEmitters = 0;
 struct ProbeEmitter : Ogre::ParticleEmitter {
-    explicit ProbeEmitter(Ogre::ParticleSystem* owner) : ParticleEmitter(owner)
-    {
-        mType = "Probe";
-        ++liveEmitters;
-        if (createParamDictionary("ProbeEmitter")) // copied with its name and what it emits
-            addBaseParameters();
-    }
+    explicit ProbeEmitter(Ogre::ParticleSystem* owner) : ParticleEmitter(owner) { mType = "Probe"; ++liveEmitters; }
+    bool copied = createParamDictionary("Probe") && (addBaseParameters(), true); // with its name and what it emits
     ~ProbeEmitter() override { --liveEmitters; }
     unsigned short _getEmissionCount(Ogre::Real) override { return 0; }
 };
