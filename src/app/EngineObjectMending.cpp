@@ -36,22 +36,32 @@ std::string atomText(const Ogre::AbstractNodePtr& value)
     return atom ? atom->value : std::string();
 }
 
+// The shortest an animation may take, once round: the engine's animation
+// controller takes a frame's time off its clock one whole animation at a
+// time, so that a frame of a second takes 1000 turns of it, and a duration
+// too small to change the clock when taken off turns it for ever. A duration
+// of 0 shows the frames only as they are chosen, and is kept.
+constexpr float shortestAnimation = 0.001f;
+
 // What is wrong with an animated texture's values, or nothing. The short form
-// names a base, a count of frames and a duration; the long form each frame
-// and a duration. Ogre reports a value that is no number itself.
+// names a base, a count of frames and a duration, and the engine reads no
+// word after these; the long form each frame and a duration last. It tells
+// them apart by whether the second word is a number. Ogre reports a value
+// that is no number itself.
 std::string animationFault(const Ogre::PropertyAbstractNode& property)
 {
     if (property.values.size() < 3)
         return {};
     const std::string count = atomText(*std::next(property.values.begin()));
-    const std::string duration = atomText(property.values.back());
     const bool isShortForm = Ogre::StringConverter::isNumber(count);
+    const std::string duration = atomText(isShortForm ? *std::next(property.values.begin(), 2) : property.values.back());
     const Ogre::Real frames = Ogre::StringConverter::parseReal(count);
     if (isShortForm && !(frames >= 1.0f && frames <= mostAnimationFrames))
         return "anim_texture of " + count + " frames, not 1 to " + std::to_string(int(mostAnimationFrames));
     const Ogre::Real seconds = Ogre::StringConverter::parseReal(duration);
-    if (!std::isfinite(seconds) || seconds < 0.0f)
-        return "anim_texture of a duration of " + duration + " seconds";
+    if (!std::isfinite(seconds) || seconds < 0.0f || (seconds > 0.0f && seconds < shortestAnimation))
+        return "anim_texture of a duration of " + duration + " seconds, not 0 or from "
+               + Ogre::StringConverter::toString(shortestAnimation);
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "app/ParticleParameters.h"
 
 #include "data/XmlFile.h"
+#include "world/FiniteVector.h"
 
 // OgreParticleSystemManager.h needs the definitions OgreParticleSystem.h brings in.
 #include <OgreParticleSystem.h>
@@ -13,10 +14,24 @@
 
 namespace {
 
-// The largest size, speed, position or angle a particle object takes: its
-// square, its product with another such number, and the sum of three such
-// squares (a vector's length) all still fit a float.
+// The largest number a particle object takes that scales no place, size or
+// speed (a colour, an angle, a turn's speed): its square, its product with
+// another such number, and the sum of three such squares (a vector's length)
+// all still fit a float.
 constexpr double largestMagnitude = 1e18;
+
+// What multiplies a place, size, speed or force of a script in play: a
+// level's particle scale (at most largestDataScale) for places, speeds and
+// sizes, a particle's life for speeds and, squared, for forces, and the
+// engine's up to 65,536 affectors of a system, each adding its force or its
+// growth. Held to largestDataReach and lives to longestLife, a particle
+// reaches at most 1e6 x (1e4 + 1e4 x 1e3 + 65536 x 1e3^2), under 1e17 units
+// a side; an emitted emitter starts its particles from such a place, twice
+// that. A box's corners and the length of a vector between them then stay
+// far below a float's largest number, where the engine's bounding box
+// asserts on corners that overflowed.
+constexpr double largestReach = largestDataReach;
+constexpr double longestLife = 1000;
 
 // The shortest fixed step of a system that steps its particles at fixed
 // intervals: Ogre takes as many steps a frame as fit, one after the other.
@@ -34,6 +49,10 @@ struct NumberRule {
 
 const NumberRule anyNumber{-largestMagnitude, largestMagnitude};
 const NumberRule notNegative{0, largestMagnitude};
+// Places, sizes, speeds, forces and growth rates.
+const NumberRule anyReach{-largestReach, largestReach};
+const NumberRule reachNotNegative{0, largestReach};
+const NumberRule lifetime{0, longestLife, false, true};
 const NumberRule insideUnit{0, 1, true};
 // Particles and emitters in a pool, and particles emitted a second, as many
 // as the elements of a list of the game's files.
@@ -46,15 +65,17 @@ const NumberRule sheetCount{0, 255};
 // renderer, of its emitter types and its affector types, and of the
 // program's own affector types. Times to live, durations, delays, particle
 // sizes and the size lists of a scale interpolation are not negative; ring
-// and hollow inner sizes are parts of the outer size strictly between 0 and 1.
+// and hollow inner sizes are parts of the outer size strictly between 0 and
+// 1; places, sizes, speeds and forces keep within their reach, and a longer
+// life is held at the longest.
 const std::map<std::string, const NumberRule*>& rules()
 {
     static const std::map<std::string, const NumberRule*> table = {
         // The system and its renderer.
         {"quota", &upToListLimit},
         {"emit_emitter_quota", &upToListLimit},
-        {"particle_width", &notNegative},
-        {"particle_height", &notNegative},
+        {"particle_width", &reachNotNegative},
+        {"particle_height", &reachNotNegative},
         {"iteration_interval", &stepInterval},
         {"nonvisible_update_timeout", &notNegative},
         {"common_direction", &anyNumber},
@@ -69,13 +90,13 @@ const std::map<std::string, const NumberRule*>& rules()
         {"up", &anyNumber},
         {"direction_position_reference", &anyNumber},
         {"emission_rate", &upToListLimit},
-        {"position", &anyNumber},
-        {"velocity", &anyNumber},
-        {"velocity_min", &anyNumber},
-        {"velocity_max", &anyNumber},
-        {"time_to_live", &notNegative},
-        {"time_to_live_min", &notNegative},
-        {"time_to_live_max", &notNegative},
+        {"position", &anyReach},
+        {"velocity", &anyReach},
+        {"velocity_min", &anyReach},
+        {"velocity_max", &anyReach},
+        {"time_to_live", &lifetime},
+        {"time_to_live_min", &lifetime},
+        {"time_to_live_max", &lifetime},
         {"duration", &notNegative},
         {"duration_min", &notNegative},
         {"duration_max", &notNegative},
@@ -83,14 +104,14 @@ const std::map<std::string, const NumberRule*>& rules()
         {"repeat_delay_min", &notNegative},
         {"repeat_delay_max", &notNegative},
         // Box, Cylinder, Ellipsoid, HollowEllipsoid and Ring emitters.
-        {"width", &anyNumber},
-        {"height", &anyNumber},
-        {"depth", &anyNumber},
+        {"width", &anyReach},
+        {"height", &anyReach},
+        {"depth", &anyReach},
         {"inner_width", &insideUnit},
         {"inner_height", &insideUnit},
         {"inner_depth", &insideUnit},
         // LinearForce, ColourFader and ColourFader2, ColourInterpolator.
-        {"force_vector", &anyNumber},
+        {"force_vector", &anyReach},
         {"red", &anyNumber},
         {"green", &anyNumber},
         {"blue", &anyNumber},
@@ -117,19 +138,19 @@ const std::map<std::string, const NumberRule*>& rules()
         {"time4", &anyNumber},
         {"time5", &anyNumber},
         // Scaler, Rotator, DirectionRandomiser, DeflectorPlane.
-        {"rate", &anyNumber},
+        {"rate", &anyReach},
         {"rotation_speed_range_start", &anyNumber},
         {"rotation_speed_range_end", &anyNumber},
         {"rotation_range_start", &anyNumber},
         {"rotation_range_end", &anyNumber},
-        {"randomness", &anyNumber},
+        {"randomness", &anyReach},
         {"scope", &anyNumber},
-        {"plane_point", &anyNumber},
+        {"plane_point", &anyReach},
         {"plane_normal", &anyNumber},
         {"bounce", &anyNumber},
         // The program's own drag and scale interpolation.
         {"intensity", &anyNumber},
-        {"values", &notNegative},
+        {"values", &reachNotNegative},
     };
     return table;
 }
@@ -152,11 +173,16 @@ std::string requirementOf(const NumberRule& rule)
 
 // A word as Ogre reads it: a word that does not read counts as 0, as Ogre
 // then takes 0 (or a vector of zeros).
-double valueOf(const std::string& word)
+float valueOf(const std::string& word)
 {
     float value = 0;
-    return Ogre::StringConverter::parse(word, value) ? value : 0.0;
+    return Ogre::StringConverter::parse(word, value) ? value : 0.0f;
 }
+
+// The value as a system made from the template holds it: the engine copies
+// a template's emitters and affectors as text, at the converter's six
+// digits, so that 0.9999999 arrives as 1.
+float copiedValue(float value) { return Ogre::StringConverter::parseReal(Ogre::StringConverter::toString(value)); }
 
 bool isUsable(const NumberRule& rule, double value)
 {
@@ -202,8 +228,8 @@ ParticleParameterCheck checkParticleParameter(const std::string& name, const std
     const NumberRule& rule = *found->second;
     check.requirement = requirementOf(rule);
     for (const std::string& word : words) {
-        const double value = valueOf(word);
-        if (!isUsable(rule, value)) {
+        const float value = valueOf(word);
+        if (!isUsable(rule, value) || !isUsable(rule, copiedValue(value))) {
             check.outcome = ParticleParameterCheck::Outcome::unusable;
             return check;
         }

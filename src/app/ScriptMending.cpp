@@ -5,14 +5,19 @@
 
 #include <OgreStringConverter.h>
 
-#include <cstdint>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The deepest an overlay may be drawn; its depth is stored modulo 2^16.
-const std::uint32_t deepestOverlay = 650;
+// The deepest an overlay may be drawn: the engine asserts on a depth above
+// it (Overlay::setZOrder), and its overlay translator saturates a larger
+// number at 65535 rather than wrapping it. A number that is not a whole
+// number of that range is held within it too.
+const int deepestOverlay = 650;
 
 bool isOverlayClass(const std::string& cls)
 {
@@ -27,13 +32,16 @@ void addError(Ogre::ScriptCompiler* compiler, const Ogre::AbstractNode& node, co
 void holdDepth(Ogre::ScriptCompiler* compiler, const Ogre::PropertyAbstractNode& property)
 {
     auto* depth = dynamic_cast<Ogre::AtomAbstractNode*>(property.values.front().get());
-    std::uint32_t value = 0;
-    if (!depth || !Ogre::StringConverter::parse(depth->value, value)
-        || static_cast<std::uint16_t>(value) <= deepestOverlay)
+    if (!depth || !Ogre::StringConverter::isNumber(depth->value))
+        return;
+    const double value = std::strtod(depth->value.c_str(), nullptr);
+    const int held = std::isnan(value) ? deepestOverlay : int(std::clamp(std::floor(value), 0.0, double(deepestOverlay)));
+    if (value == held)
         return;
     addError(compiler, property,
-             "zorder " + depth->value + " above " + std::to_string(deepestOverlay) + ", drawn there");
-    depth->value = std::to_string(deepestOverlay);
+             "zorder " + depth->value + " outside 0 to " + std::to_string(deepestOverlay) + ", drawn at "
+                 + std::to_string(held));
+    depth->value = std::to_string(held);
 }
 
 bool isParticleClass(const std::string& cls)

@@ -10,6 +10,7 @@
 #include "platform/TerminationSignals.h"
 #include "support/ArchiveEdit.h"
 #include "support/LogCapture.h"
+#include "support/MemoryCeiling.h"
 #include "support/OgreTestRoot.h"
 #include "support/ResourceGroupScope.h"
 #include "support/TempFolder.h"
@@ -227,7 +228,7 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
     for (int i = 0; i < 40; ++i)
         passes += "  pass\n  {\n  }\n";
     program.write("gamersc/u.material", "material Test/Passes\n{\n technique\n {\n" + passes + " }\n}\n");
-    program.write("gamersc/j.overlay", "overlay Test/Deep\n{\n zorder 782\n}\n"); // Ogre stopped the program
+    program.write("gamersc/j.overlay", "overlay Test/Deep\n{\n zorder 65536\n}\n"); // Ogre stopped the program
     program.write("gamersc/l.overlay", "element Test/Unset Panel\n{\n left $unset\n inner Test/Inner Panel\n {\n"
                                        "  top $unset\n }\n}\n"); // and read a null node
     program.write("gamersc/m.particle", "affector Alone Point\n{\n}\n"); // and built into nothing
@@ -289,7 +290,7 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
     ASSERT_TRUE(overlays.getByName("Test/Deep"));
     EXPECT_EQ(overlays.getByName("Test/Deep")->getZOrder(), 650);
     EXPECT_TRUE(log.contains("[ERROR] script j.overlay not fully read: ScriptCompiler - invalid parameters in "
-                             "j.overlay(3): zorder 782 above 650, drawn there"));
+                             "j.overlay(3): zorder 65536 outside 0 to 650, drawn at 650"));
     EXPECT_TRUE(log.containsPrefix("[ERROR] script l.overlay not fully read: ScriptCompiler - "));
     EXPECT_TRUE(overlays.hasOverlayElement("Test/Unset", true));
     overlays.destroy("Test/Deep");
@@ -300,7 +301,7 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
                              "m.particle(1): outside a particle system, not read"));
     EXPECT_TRUE(log.contains("[ERROR] script n.particle not fully read: ScriptCompiler - invalid parameters in "
                              "n.particle(3): particle template Test/Negative: particle_height -5 unusable, from 0 "
-                             "to 1e+18 needed, left out"));
+                             "to 1e+06 needed, left out"));
     EXPECT_TRUE(Ogre::MaterialManager::getSingleton().getByName("Test/KeptMaterial", "GAMERSC"));
     Ogre::ParticleSystemManager& particles = Ogre::ParticleSystemManager::getSingleton();
     EXPECT_TRUE(particles.getTemplate("Test/Kept"));
@@ -314,7 +315,9 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
 // engine's own value; a quota or a rate past the limit of a list is held there.
 TEST_F(ResourceLocationsTest, ParticleNumbersTheEngineCannotTakeAreNamedAndTheTemplatesPlay)
 {
-    const std::string fromZero = "unusable, from 0 to 1e+18 needed, left out";
+    const std::string life = "unusable, from 0 to 1000 needed, left out";
+    const std::string size = "unusable, from 0 to 1e+06 needed, left out";
+    const std::string reach = "unusable, from -1e+06 to 1e+06 needed, left out";
     const std::string anyNumber = "unusable, from -1e+18 to 1e+18 needed, left out";
     const std::string insideUnit = "unusable, above 0 and below 1 needed, left out";
     const std::string held = "over the limit of 10000, held there";
@@ -324,15 +327,22 @@ TEST_F(ResourceLocationsTest, ParticleNumbersTheEngineCannotTakeAreNamedAndTheTe
         std::string said;
     };
     const std::vector<Row> rows = {
-        {"emitter Point", "time_to_live -1", fromZero}, {"emitter Point", "time_to_live_min -1", fromZero},
+        {"emitter Point", "time_to_live -1", life}, {"emitter Point", "time_to_live_min -1", life},
         {"emitter Ring", "inner_width 0", insideUnit}, {"emitter Ring", "inner_height 1", insideUnit},
-        {"emitter HollowEllipsoid", "inner_depth 2", insideUnit}, {"emitter Point", "velocity_min nan", anyNumber},
-        {"", "particle_width nan", fromZero}, {"", "particle_height 1e39", fromZero},
-        {"emitter Point", "angle nan", anyNumber}, {"emitter Box", "height nan", anyNumber},
-        {"emitter Box", "depth 1e39", anyNumber}, {"emitter Ellipsoid", "width 1e39", anyNumber},
-        {"emitter Point", "position nan 0 0", anyNumber}, {"emitter Cylinder", "velocity 3e38", anyNumber},
-        {"affector LinearForce", "force_vector 0 nan 0", anyNumber},
-        {"affector DirectionRandomiser", "randomness nan", anyNumber}, {"affector Scaler", "rate nan", anyNumber},
+        {"emitter HollowEllipsoid", "inner_depth 2", insideUnit}, {"emitter Point", "velocity_min nan", reach},
+        // The engine copies a template's values at six digits: 1 in the system played.
+        {"emitter Ring", "inner_width 0.9999999", insideUnit},
+        {"emitter HollowEllipsoid", "inner_depth 0.9999999", insideUnit},
+        {"", "particle_width nan", size}, {"", "particle_height 1e39", size},
+        {"emitter Point", "angle nan", anyNumber}, {"emitter Box", "height nan", reach},
+        {"emitter Box", "depth 1e39", reach}, {"emitter Ellipsoid", "width 1e39", reach},
+        {"emitter Point", "position nan 0 0", reach}, {"emitter Cylinder", "velocity 3e38", reach},
+        {"affector LinearForce", "force_vector 0 nan 0", reach},
+        {"affector DirectionRandomiser", "randomness nan", reach}, {"affector Scaler", "rate nan", reach},
+        // Scaled by a level, or added up over a life, these overflow a box.
+        {"", "particle_width 1e18", size}, {"emitter Point", "velocity 1e18", reach},
+        {"affector LinearForce", "force_vector 0 1e18 0", reach},
+        {"emitter Point", "time_to_live_max 1e9", "over the limit of 1000, held there"},
         {"", "iteration_interval 1e-10", "unusable, 0, or from 0.001 to 1e+18 needed, left out"},
         {"", "renderer sprites", "unusable, a renderer type of billboard needed, left out"},
         {"", "quota 200000000", held}, {"", "emit_emitter_quota 100000000", held},
@@ -348,6 +358,7 @@ TEST_F(ResourceLocationsTest, ParticleNumbersTheEngineCannotTakeAreNamedAndTheTe
     initResourceLocations(game, program.path() + "/");
 
     WorldTestScene world;
+    ceilMemory(); // for this process's life: a quota made whole took 22 GB
     Ogre::ParticleSystemManager& particles = Ogre::ParticleSystemManager::getSingleton();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];

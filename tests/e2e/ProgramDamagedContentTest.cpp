@@ -412,6 +412,11 @@ const std::vector<DamagedFile>& damagedFiles()
         {"title animated in no frames", "Skyward.material", replaced("texture splashSkyward.png", "anim_texture splashSkyward.png 0 1"),
          "[ERROR] script Skyward.material not fully read: ScriptCompiler - invalid parameters in Skyward.material(103): "
          "anim_texture of 0 frames, not 1 to 10000, left out", "D3D11", libraryArchive},
+        // The engine reads the short form's third word, and turned its clock for ever.
+        {"title animated in 1e-30 seconds", "Skyward.material",
+         replaced("texture splashSkyward.png", "anim_texture splashSkyward.png 5 1e-30 1"),
+         "[ERROR] script Skyward.material not fully read: ScriptCompiler - invalid parameters in Skyward.material(103): "
+         "anim_texture of a duration of 1e-30 seconds, not 0 or from 0.001, left out", "D3D9", libraryArchive},
         {"screen effects of 65536 pixels", "zarnithPostFX.compositor", everywhere("target_width target_height", "65536 65536"),
          "[ERROR] script zarnithPostFX.compositor not fully read: ScriptCompiler - invalid parameters in "
          "zarnithPostFX.compositor(6): compositor PostFX left out, its texture scene of 65536 x 65536 pixels", "D3D11",
@@ -433,7 +438,7 @@ const std::vector<DamagedFile>& damagedFiles()
         {"embers of infinite height", "zarnithLevelEffects.particle", replaced("particle_height 4", "particle_height 1e39"),
          "[ERROR] script zarnithLevelEffects.particle not fully read: ScriptCompiler - invalid parameters in "
          "zarnithLevelEffects.particle(10): particle template levelEmbers: particle_height 1e39 unusable, from 0 to "
-         "1e+18 needed, left out", "D3D11", libraryArchive},
+         "1e+06 needed, left out", "D3D11", libraryArchive},
         {"embers of 200 million", "zarnithLevelEffects.particle", replaced("quota 80", "quota 200000000"),
          "[ERROR] script zarnithLevelEffects.particle not fully read: ScriptCompiler - invalid parameters in "
          "zarnithLevelEffects.particle(8): particle template levelEmbers: quota 200000000 over the limit of 10000, "
@@ -453,6 +458,7 @@ TEST_P(ProgramDamagedContent, TheFileIsNamedAndLevelOnePlaysOn)
         GTEST_SKIP() << "needs an X server (the test command runs under xvfb-run)";
     const DamagedFile& row = damagedFiles()[GetParam()];
     ProgramRun run;
+    run.isMemoryCeiled = true; // a quota made whole took 22 GB
     writeSettings(run, row.library);
     if (row.placing) {
         const std::string path = run.folder().path() + row.looseFolder + row.entry;

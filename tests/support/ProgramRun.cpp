@@ -1,5 +1,7 @@
 #include "support/ProgramRun.h"
 
+#include "support/MemoryCeiling.h"
+
 #include <boost/filesystem.hpp>
 
 #include <cctype>
@@ -76,6 +78,8 @@ pid_t ProgramRun::start()
             else
                 setenv(name.c_str(), value.c_str(), 1);
         }
+        if (isMemoryCeiled)
+            ceilMemory();
         if (!errorFile.empty()) {
             const int error = open((root.path() + errorFile).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (error < 0 || dup2(error, STDERR_FILENO) < 0)

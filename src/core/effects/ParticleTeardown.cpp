@@ -29,6 +29,15 @@ struct AffectorList : Ogre::ParticleAffectorFactory {
     }
 };
 
+// The emitters a system made to be emitted, by the name of the emitter they
+// copy: the engine's factories list them as they list the system's own.
+struct EmittedEmitters : Ogre::ParticleSystem {
+    static const EmittedEmitterPool& of(const Ogre::ParticleSystem& system)
+    {
+        return system.*(&EmittedEmitters::mEmittedEmitterPool);
+    }
+};
+
 bool holdsParticleSystems(Ogre::SceneManager& scene)
 {
     return !scene.getMovableObjects(Ogre::ParticleSystemFactory::FACTORY_TYPE_NAME).empty();
@@ -73,6 +82,8 @@ ParticleTeardown::ParticleTeardown(Ogre::SceneManager& scene) : scene(scene)
             parts.insert(system->getEmitter(i));
         for (unsigned short i = 0; i < system->getNumAffectors(); ++i)
             parts.insert(system->getAffector(i));
+        for (const auto& [name, copies] : EmittedEmitters::of(*system))
+            parts.insert(copies.begin(), copies.end());
     }
     if (parts.empty())
         return;

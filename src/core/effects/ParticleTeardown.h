@@ -1,5 +1,6 @@
 // Leaving a scene of many particle systems at once. Ogre's emitter and
-// affector factories each keep one list of the parts they made, and the
+// affector factories each keep one list of the parts they made (a system's
+// emitters, its emitted emitters and its affectors), and the
 // engine destroys a part by looking it up from that list's front and
 // closing the gap: a level of 6,000 waves (47,000 systems) took two seconds
 // to leave, four on a busy machine. The teardown takes the parts of every

@@ -1,5 +1,7 @@
 #include "world/affectors/ParticleAffectors.h"
 
+#include "core/effects/EmittedEmitterBudget.h"
+
 #include "world/affectors/cameraSpeedAffector.h"
 #include "world/affectors/dragAffector.h"
 #include "world/affectors/noYAffector.h"
@@ -30,6 +32,7 @@ void createParticleAffectorFactories()
     registerFactory(new noYAffectorFactory);
     registerFactory(new scaleInterpolationAffectorFactory);
     registerFactory(new dragAffectorFactory);
+    installEmittedEmitterBudget();
 }
 
 void destroyParticleAffectorFactories()

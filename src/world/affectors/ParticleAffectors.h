@@ -3,7 +3,8 @@
 #pragma once
 
 // Makes the four affector factories and registers them with Ogre's particle
-// system manager.
+// system manager, and puts the budget of emitted emitters before its
+// systems (see EmittedEmitterBudget.h).
 void createParticleAffectorFactories();
 
 // Deletes the factories. Runs after the Ogre root is gone, so it does not touch
