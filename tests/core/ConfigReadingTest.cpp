@@ -9,8 +9,10 @@
 #include <boost/filesystem.hpp>
 #include <OgreConfigFile.h>
 #include <OgreDataStream.h>
+#include <OgreException.h>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -181,6 +183,17 @@ TEST(ConfigReading, AFileOverItsBoundIsKeptAndALinkedOneWrittenThrough)
         EXPECT_TRUE(boost::filesystem::is_symlink(ini.folder.path() + "config.ini"));
         EXPECT_EQ(ini.folder.read("config.ini").find("[renderer]") != std::string::npos, isRead);
     }
+}
+
+// A file that became a pipe after its folder was listed throws as in Ogre's
+// own folder archive, which the engine's loaders expect.
+TEST(ConfigReading, AFileTurnedAwayAfterTheListingThrowsAsInOgresArchive)
+{
+    const std::string text = "[sound] \n";
+    IniFolder ini(&text);
+    boost::filesystem::remove(ini.folder.path() + "config.ini");
+    ASSERT_EQ(::mkfifo((ini.folder.path() + "config.ini").c_str(), 0600), 0);
+    EXPECT_THROW(Ogre::ResourceGroupManager::getSingleton().openResource("config.ini", "ini"), Ogre::FileNotFoundException);
 }
 
 TEST(ConfigReading, AbsentOrEmptyKeysAppliedIfPresentKeepTheirValues)
