@@ -1,5 +1,7 @@
 #include "platform/ReadableLines.h"
 
+#include "platform/TextCodec.h"
+
 #include <string_view>
 
 namespace platform {
@@ -7,6 +9,18 @@ namespace platform {
 namespace {
 
 const std::string_view byteOrderMark = "\xEF\xBB\xBF";
+const std::string_view littleEndianMark = "\xFF\xFE";
+const std::string_view bigEndianMark = "\xFE\xFF";
+
+// Text saved in UTF-16 with its byte order mark (an editor's "Unicode") as
+// UTF-8; any other bytes as they are.
+std::string asUtf8(const std::string& bytes)
+{
+    const std::string_view start = std::string_view(bytes).substr(0, 2);
+    if (start != littleEndianMark && start != bigEndianMark)
+        return bytes;
+    return utf16ToUtf8(bytes.substr(2), start == bigEndianMark);
+}
 
 // Where the line from `start` ends, its line end included.
 std::size_t lineEnd(std::string_view all, std::size_t start)
@@ -28,7 +42,8 @@ void countUnread(ReadableLines& lines, const std::string& line)
 
 ReadableLines readableLines(const std::string& bytes)
 {
-    std::string_view all(bytes);
+    const std::string text = asUtf8(bytes);
+    std::string_view all(text);
     if (all.substr(0, byteOrderMark.size()) == byteOrderMark)
         all.remove_prefix(byteOrderMark.size());
     ReadableLines lines;

@@ -17,13 +17,13 @@ struct ReadableLines {
     bool isTextLost = false;
 };
 
-// Lines end in a line feed, a carriage return and line feed, or a carriage
-// return alone (an old Mac editor's); a UTF-8 byte order mark before the
-// first is no part of it. A NUL byte is in no text an editor saves as UTF-8
-// or Latin-1, but in every character of text written in UTF-16, and a crash
-// during a write can leave a run of them: a line holding one is not read,
-// and costs no other. Any other byte costs nothing, as keys, tags and
-// numbers are ASCII.
+// Text in UTF-16 with its byte order mark is read as UTF-8. Lines end in a
+// line feed, a carriage return and line feed, or a carriage return alone (an
+// old Mac editor's); a UTF-8 byte order mark before the first is no part of
+// it. A NUL byte is in no text an editor saves as UTF-8 or Latin-1, but in
+// every character of UTF-16 text without its mark, and a crash during a
+// write can leave a run of them: a line holding one is not read, and costs
+// no other. Any other byte costs nothing, as keys, tags and numbers are ASCII.
 ReadableLines readableLines(const std::string& bytes);
 
 // The same count for a line a reader could not take for its own reasons.

@@ -125,7 +125,8 @@ TEST(ConfigReading, NumbersOutOfAKeysRangeTakeTheTemplatesValue)
 enum class Beside { nothing, olderCopy, blockedCopy };
 
 // Read and saved as the program does, a Latin-1 comment, the NUL bytes a
-// crash left at the end, a byte order mark and an old Mac's line ends cost nothing; a file in UTF-16 gives the defaults and
+// crash left at the end, a byte order mark (also of UTF-16) and an old Mac's
+// line ends cost nothing; a file in UTF-16 gives the defaults and
 // is kept as config.ini.unread (beside an older copy, as config.ini.unread.2),
 // or stays config.ini itself when that copy cannot be made.
 TEST(ConfigReading, ReadsEveryLineThatReadsAndKeepsAFileThatDoesNot)
@@ -139,6 +140,7 @@ TEST(ConfigReading, ReadsEveryLineThatReadsAndKeepsAFileThatDoesNot)
     for (const auto& [bytes, volume, width, beside] : std::vector<std::tuple<std::string, int, int, Beside>>{
              {player, 37, 1400, Beside::nothing}, {player + std::string(16, '\0'), 37, 1400, Beside::nothing},
              {"\xEF\xBB\xBF" + player, 37, 1400, Beside::nothing}, {carriageReturns, 37, 1400, Beside::nothing},
+             {"\xFF\xFE" + utf16, 37, 1400, Beside::nothing},
              {utf16, 80, 1280, Beside::nothing}, {utf16, 80, 1280, Beside::olderCopy}, {utf16, 80, 1280, Beside::blockedCopy}}) {
         Game& game = cleanGame();
         IniFolder ini(&bytes);

@@ -104,7 +104,8 @@ TEST_F(HighScoreReader, AnEmptyFileEmptiesTheTableButKeepsTheLastName)
 
 // A player's damaged file gives every row that reads, and is kept as
 // high.scores.unread before the next save writes over it; one of which
-// nothing reads leaves the table. Saved as UTF-16, every line holds NUL bytes.
+// nothing reads leaves the table. Saved as UTF-16 without its byte order
+// mark, every line holds NUL bytes.
 TEST_F(HighScoreReader, EveryRowThatReadsIsKeptAndTheDamagedFileCopiedBeforeTheSave)
 {
     const std::string best = "<SCORE name = \"PLAYERBEST\" lastLevel=\"3\" score=\"987654\" />\n";
@@ -118,7 +119,8 @@ TEST_F(HighScoreReader, EveryRowThatReadsIsKeptAndTheDamagedFileCopiedBeforeTheS
     for (const auto& [bytes, first, count, line] : std::vector<std::tuple<std::string, std::string, std::size_t, std::string>>{
              {best + second.substr(0, 20), "PLAYERBEST", 1, partLine},
              {nulInRow2, "PLAYERBEST", 1, partLine},
-             {best + second, "PLAYERBEST", 2, ""}, {utf16, "OLD", 1, scoresUnusedLine}}) {
+             {best + second, "PLAYERBEST", 2, ""}, {"\xFF\xFE" + utf16, "PLAYERBEST", 2, ""},
+             {utf16, "OLD", 1, scoresUnusedLine}}) {
         SetUp();
         const TempFolder own;
         own.write("high.scores", bytes);
