@@ -129,7 +129,7 @@ bool readBytes(const Ogre::Archive* own, const std::string& group, std::string& 
 
 // A high.scores that is a folder is in no group's index, and no score could
 // ever be saved over it: it is named. Any other file that is not a regular
-// file was named as it was turned away, and a save replaces it.
+// file was named as it was turned away, and no save writes over it.
 void reportUnusableFile(const Game& game)
 {
     if (game.preferenceFolder.empty())
