@@ -130,6 +130,32 @@ TEST(FileReplace, BothWritersSyncTheDataThenRenameThenSyncTheFolder)
     game.highScores = highScoreTable();
 }
 
+// Files kept with the player's dotfiles: each writer replaces the file its
+// link leads to, as safely and in that file's own folder, and the link stays.
+TEST(FileReplace, BothWritersReplaceTheFileALinkLeadsTo)
+{
+    gametest::IniFolder ini;
+    const TempFolder dotfiles;
+    const std::string folder = boost::filesystem::canonical(dotfiles.path()).string() + "/";
+    std::vector<std::string> expected;
+    for (const std::string name : {"config.ini", "high.scores"}) {
+        dotfiles.write(name, "");
+        boost::filesystem::create_symlink(folder + name, ini.folder.path() + name);
+        const std::vector<std::string> calls = syncedReplacement(folder + name);
+        expected.insert(expected.end(), calls.begin(), calls.end());
+    }
+    Game& game = gametest::cleanGame();
+    game.preferenceFolder = ini.folder.path();
+    fileCalls().clear();
+    game.saveConfig();
+    game.saveHighScores();
+
+    EXPECT_EQ(fileCalls(), expected);
+    EXPECT_TRUE(boost::filesystem::is_symlink(ini.folder.path() + "high.scores"));
+    EXPECT_NE(dotfiles.read("high.scores").find("<PREFS lasName"), std::string::npos);
+    game.highScores = highScoreTable();
+}
+
 // Each writer on a full disk, or without its folder, keeps what was there,
 // leaves no temporary file and says which file failed and why.
 TEST(FileReplace, AFailedSaveOrFirstCopyLeavesTheOldStateAndSaysWhy)
