@@ -22,14 +22,14 @@ bool exists(const std::string& path)
 // Copies without replacing; returns whether the target exists afterwards.
 // The copy is written as the settings are saved: a full disk leaves no cut
 // or empty file behind, only the old state and a line with the reason.
-bool copyMissing(const std::string& from, const std::string& to, std::uint64_t maxBytes)
+bool copyMissing(const std::string& from, const std::string& to, platform::FileKind kind)
 {
     if (exists(to))
         return true;
     std::string text;
     std::string failure;
     errno = 0;
-    if (platform::readWholeFile(from, maxBytes, text)) {
+    if (platform::readWholeFile(from, kind, text)) {
         if (platform::replaceFile(to, text, failure) == platform::FileReplace::done)
             return true;
     } else {
@@ -65,7 +65,7 @@ void moveOldHighScore(const std::string& oldFile, const std::string& newFile)
     }
     if (!exists(newFile)) {
         logLine("Will copy missing high.score.");
-        if (!copyMissing(oldFile, newFile, platform::maxHighScoreFileBytes))
+        if (!copyMissing(oldFile, newFile, platform::FileKind::highScores))
             return; // the old file is all there is: keep it
         logLine("copied high.score.");
     }
@@ -89,10 +89,10 @@ void moveOldSettings(const std::string& exePath, const std::string& prefPath)
     const std::string newFile = prefPath + "config.ini";
     logLine("ini path: " + oldFile);
     logLine("ini copy path: " + newFile);
-    if (exists(oldFile) && copyMissing(oldFile, newFile, platform::maxSettingsFileBytes))
+    if (exists(oldFile) && copyMissing(oldFile, newFile, platform::FileKind::settings))
         remove(oldFile);
     if (!exists(newFile))
-        copyMissing(exePath + "data//" + "config.ini_", newFile, platform::maxSettingsFileBytes);
+        copyMissing(exePath + "data//" + "config.ini_", newFile, platform::FileKind::settings);
 }
 
 void removeStaleReplacements(const std::string& prefPath)

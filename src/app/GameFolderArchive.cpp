@@ -6,6 +6,7 @@
 #include <OgreArchiveFactory.h>
 #include <OgreArchiveManager.h>
 #include <OgreDataStream.h>
+#include <OgreException.h>
 #include <OgreFileSystem.h>
 
 #include <algorithm>
@@ -29,16 +30,18 @@ public:
     bool isCaseSensitive() const override { return folder->isCaseSensitive(); }
     void load() override { folder->load(); }
     void unload() override { folder->unload(); }
+    // A file turned away or gone since the folder was listed throws, as
+    // Ogre's own folder archive does: the engine's loaders expect that.
     Ogre::DataStreamPtr open(const Ogre::String& fileName, bool) const override
     {
         const std::unique_ptr<platform::ReadableFile> file =
-            platform::openReadableFile(pathOf(fileName), platform::maxGameFileBytes);
-        if (!file)
-            return nullptr;
+            platform::openReadableFile(pathOf(fileName), platform::fileKindOf(fileName));
         // Read whole at once: the stream then ends where the file did when opened.
-        const auto size = static_cast<std::size_t>(file->size());
+        const auto size = file ? static_cast<std::size_t>(file->size()) : 0;
         auto stream = std::make_shared<Ogre::MemoryDataStream>(fileName, size);
-        return file->readAt(0, stream->getPtr(), size) == size ? stream : nullptr;
+        if (!file || file->readAt(0, stream->getPtr(), size) != size)
+            OGRE_EXCEPT(Ogre::Exception::ERR_FILE_NOT_FOUND, "Cannot open file: " + fileName, "GameFolderArchive::open");
+        return stream;
     }
     Ogre::StringVectorPtr list(bool recursive, bool dirs) const override
     {
@@ -66,7 +69,7 @@ private:
     std::string pathOf(const std::string& fileName) const { return mName + "/" + fileName; }
     bool isReadable(const std::string& fileName) const
     {
-        return platform::isReadableFile(pathOf(fileName), platform::maxGameFileBytes);
+        return platform::isReadableFile(pathOf(fileName), platform::fileKindOf(fileName));
     }
     // Folders are listed as they are; files only when they may be read.
     Ogre::StringVectorPtr readableNames(Ogre::StringVectorPtr names, bool dirs) const

@@ -10,6 +10,7 @@
 #include "core/EngineFrame.h"
 #include "core/Game.h"
 #include "platform/ControllerDatabase.h"
+#include "platform/ReadableFile.h"
 #include "platform/RenderSystemChoice.h"
 #include "platform/ShaderGeneration.h"
 #include "platform/WindowLoss.h"
@@ -58,7 +59,9 @@ void registerIniGroup(const std::string& prefPath)
 void loadConfigFile()
 {
     if (!loadConfigResource(graphics.configFile)) {
-        logLine("[ERROR] no config.ini in " + programPaths.prefPath);
+        // One that is there but could not be read was named as it was.
+        if (!platform::isAnythingAt(programPaths.prefPath + "config.ini"))
+            logLine("[ERROR] no config.ini in " + programPaths.prefPath);
         return;
     }
     logLine("INI loaded.");

@@ -69,7 +69,7 @@ std::string endRecord(const platform::ReadableFile& file)
 // The archive at the path, when it may be read at all.
 std::unique_ptr<platform::ReadableFile> openArchive(const std::string& path)
 {
-    return platform::openReadableFile(path, platform::maxGameFileBytes);
+    return platform::openReadableFile(path, platform::FileKind::game);
 }
 
 MemberRecords readDirectory(const std::string& path)

@@ -15,19 +15,15 @@ bool hasConfigResource();
 
 // Loads "config.ini" of group "ini" into the reader (separators tab, ':' and
 // '=', blanks trimmed). Returns false and leaves the reader alone when the
-// file is not there. Every line that reads is read, whatever bytes other lines
-// hold (a comment saved as Latin-1); a line holding a NUL byte (UTF-16, the
-// zeros a crash during a write leaves) is not, and the lines left out are
+// file is not there or cannot be read (named by the line of the refusal).
+// Every line that reads is read (platform::readableLines), whatever bytes
+// other lines hold (a comment saved as Latin-1); the lines left out are
 // counted in one line, so that the template gives their keys.
 bool loadConfigResource(Ogre::ConfigFile& file);
 
-// Called before config.ini at the path is written over: a file there whose
-// unread lines held settings is copied beside it to "config.ini.unread" or,
-// when an older copy holds other bytes, to "config.ini.unread.2" and on, so
-// that the player's own settings are never lost to the template's. False,
-// with `failure` naming the file and the reason, when the copy could not be
-// made: config.ini must then stay as it is.
-bool keepUnreadSettings(const std::string& path, std::string& failure);
+// Whether loadConfigResource takes every line of these bytes that held
+// settings; a file it does not is kept beside config.ini before the save.
+bool settingsReadWhole(const std::string& bytes);
 
 // Loads the template of the program folder given (ending in a separator) into
 // the reader, as loadConfigResource loads config.ini. False when there is none.

@@ -4,7 +4,7 @@
 #include "app/WindowLayout.h"
 #include "core/ConfigResource.h"
 #include "core/ConfigText.h"
-#include "platform/FileReplace.h"
+#include "platform/KeptFile.h"
 
 #include <exception>
 #include <string>
@@ -40,14 +40,14 @@ void Game::saveConfig()
     const StoredPosition position = placeToStore(windowChoice, windowPositionToStore(sdlWindow));
     std::string failure;
     try {
-        if (keepUnreadSettings(path, failure)
-            && platform::replaceFile(path, configFileText(*this, position.x, position.y), failure)
-                   == platform::FileReplace::done)
+        if (platform::replaceKeptFile(path, configFileText(*this, position.x, position.y), platform::FileKind::settings,
+                                      settingsReadWhole, failure)
+            == platform::FileReplace::done)
             return;
     } catch (const std::exception& e) {
         failure = e.what();
     }
-    // A read-only folder or a full disk: the old file stays whole, and the
-    // line says which file and why.
-    logLine("[ERROR] Couldn't write config.ini file: " + failure);
+    // A read-only folder, a full disk or a file that could not be read: the
+    // old file stays whole, and the line says which file and why.
+    logLineOnce("[ERROR] Couldn't write config.ini file: " + failure);
 }

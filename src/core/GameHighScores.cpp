@@ -4,7 +4,8 @@
 
 #include "app/Log.h"
 #include "app/TextUtils.h"
-#include "platform/FileReplace.h"
+#include "data/HighScoreReader.h"
+#include "platform/KeptFile.h"
 
 #include <iterator>
 #include <string>
@@ -68,10 +69,11 @@ void Game::saveHighScores()
     if (saved.rows.empty())
         fillDefaultRows(saved);
     std::string failure;
-    const platform::FileReplace result = platform::replaceFile(preferenceFolder + "high.scores",
-                                                               highScoreFileText(saved), failure);
-    if (result != platform::FileReplace::notOpened)
+    const platform::FileReplace result =
+        platform::replaceKeptFile(preferenceFolder + "high.scores", highScoreFileText(saved),
+                                  platform::FileKind::highScores, highScoreTextReadsWhole, failure);
+    if (result != platform::FileReplace::notOpened && result != platform::FileReplace::notRead)
         highScores = saved;
     if (result != platform::FileReplace::done)
-        logLine("[ERROR] couldn't write high.scores: " + failure);
+        logLineOnce("[ERROR] couldn't write high.scores: " + failure);
 }

@@ -3,8 +3,10 @@
 #include "app/Log.h"
 #include "core/Game.h"
 #include "data/XmlFile.h"
+#include "platform/ReadableLines.h"
 
 #include <OgreArchive.h>
+#include <OgreException.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreStringConverter.h>
 
@@ -13,6 +15,7 @@
 #include <cstring>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -67,6 +70,7 @@ highScoreRow readRow(const XmlNode& element)
 struct fileScores {
     std::multiset<highScoreRow, highScoreOrder> rows;
     std::optional<std::string> lastName;
+    platform::ReadableLines lines;
 };
 
 void readTopLevel(XmlNode& first, fileScores& read)
@@ -78,13 +82,54 @@ void readTopLevel(XmlNode& first, fileScores& read)
     for (const XmlNode* node : childElements(document, "SCORE"))
         read.rows.insert(readRow(*node));
     const XmlNode* prefs = document.first_node("PREFS");
-    if (const char* lastName = prefs ? attributeText(*prefs, "lasName") : nullptr)
+    if (const char* lastName = prefs && !read.lastName ? attributeText(*prefs, "lasName") : nullptr)
         read.lastName = lastName;
+}
+
+// The text parsed as one document into `read`; false when it does not parse.
+bool readDocument(std::string text, fileScores& read)
+{
+    Ogre::MemoryDataStream stream(text.data(), text.size(), false, true);
+    // A text without any element holds no scores.
+    return readXmlDocument(stream, fileName, [&read](XmlNode* first) {
+        if (first)
+            readTopLevel(*first, read);
+    });
+}
+
+// The rows of the text: the whole document when it parses; else, as the
+// writer puts one element on each line, every line that parses on its own
+// (a file cut or damaged in one row keeps the others).
+fileScores scoresOfText(const std::string& bytes)
+{
+    fileScores read;
+    read.lines = platform::readableLines(bytes);
+    if (readDocument(read.lines.text, read))
+        return read;
+    std::istringstream lines(read.lines.text);
+    for (std::string line; std::getline(lines, line);)
+        if (!readDocument(line, read))
+            platform::countUnread(read.lines, line);
+    return read;
+}
+
+// The file's bytes from the archive or the group that holds it; false when it
+// would not open (a refusal is named as it is made).
+bool readBytes(const Ogre::Archive* own, const std::string& group, std::string& bytes)
+{
+    try {
+        const Ogre::DataStreamPtr stream =
+            own ? own->open(fileName) : Ogre::ResourceGroupManager::getSingleton().openResource(fileName, group);
+        bytes = stream->getAsString();
+        return true;
+    } catch (const Ogre::Exception&) {
+        return false;
+    }
 }
 
 // A high.scores that is a folder is in no group's index, and no score could
 // ever be saved over it: it is named. Any other file that is not a regular
-// file was named as it was turned away, and a save replaces it.
+// file was named as it was turned away, and no save writes over it.
 void reportUnusableFile(const Game& game)
 {
     if (game.preferenceFolder.empty())
@@ -98,6 +143,8 @@ void reportUnusableFile(const Game& game)
 
 } // namespace
 
+bool highScoreTextReadsWhole(const std::string& bytes) { return !scoresOfText(bytes).lines.isTextLost; }
+
 void readHighScores(Game& game)
 {
     const Ogre::Archive* own = playersFile(game);
@@ -106,18 +153,18 @@ void readHighScores(Game& game)
         reportUnusableFile(game);
         return;
     }
-    fileScores read;
-    // A file without any element holds no scores.
-    const auto walk = [&read](XmlNode* first) {
-        if (first)
-            readTopLevel(*first, read);
-    };
-    const Ogre::DataStreamPtr stream = own ? own->open(fileName) : nullptr;
-    if (own ? !stream || !readXmlDocument(*stream, fileName, walk) : !readXmlDocument(fileName, group, walk)) {
+    std::string bytes;
+    if (!readBytes(own, group, bytes))
+        return;
+    fileScores read = scoresOfText(bytes);
+    if (read.lines.isTextLost && read.rows.empty() && !read.lastName) {
         logUnusedFile("high-score file", fileName, failureLine);
         return;
     }
-    // Emptied only now: a file that fails to parse leaves the table whole.
+    if (read.lines.unreadCount > 0)
+        logLineOnce("[ERROR] high-score file unreadable in " + std::to_string(read.lines.unreadCount)
+                    + " of its lines, the others used: " + fileName);
+    // Emptied only now: a damaged file of which nothing reads leaves the table whole.
     game.highScores.rows = std::move(read.rows);
     if (read.lastName)
         game.highScores.lastEnteredName = *read.lastName;

@@ -6,11 +6,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <iterator>
-#include <limits>
-#include <sys/stat.h>
+#include <sstream>
 
 namespace platform {
 
@@ -227,18 +226,18 @@ ControllerMappings readControllerMappings(std::istream& in, const std::string& p
 
 void loadControllerDatabase(const std::string& path)
 {
-    // Only a regular file is a database; of a long one, the first part is read.
-    struct stat status {};
-    if (::stat(path.c_str(), &status) == 0 && !isReadableFile(path, std::numeric_limits<std::uint64_t>::max()))
-        return;
-    // SDL names a missing or unreadable file as its own loader did.
-    SDL_RWops* probe = SDL_RWFromFile(path.c_str(), "rb");
-    if (!probe) {
-        logLine("Error loading database [" + std::string(SDL_GetError()) + "]");
+    // Only a regular file is a database, opened once; of a long one, the first part is read.
+    const std::unique_ptr<ReadableFile> opened = openReadableFile(path, FileKind::controllerDatabase);
+    if (!opened) {
+        // A missing file is named as SDL's own loader names it; any other was named as it was turned away.
+        if (!isAnythingAt(path))
+            logLine("Error loading database [Couldn't open " + path + "]");
         return;
     }
-    SDL_RWclose(probe);
-    std::ifstream file(path, std::ios::binary);
+    std::string text(static_cast<std::size_t>(std::min<std::uint64_t>(opened->size(), maxControllerDatabaseBytes + 1)),
+                     '\0');
+    text.resize(opened->readAt(0, text.data(), text.size()));
+    std::istringstream file(text);
     const ControllerMappings mappings = readControllerMappings(file, SDL_GetPlatform());
     for (const std::string& line : mappings.lines)
         SDL_GameControllerAddMapping(line.c_str());

@@ -41,8 +41,9 @@ ControllerMappings readControllerMappings(std::istream& in, const std::string& p
 
 // Hands the database at `path` to SDL; names the file in one "[ERROR] " line
 // when something of it was left out, or, as every file the program reads,
-// when it is no regular file (a folder, a pipe, a device), which is not read. A file that cannot be opened
-// adds nothing and is logged as SDL reports it.
+// when it is no regular file (a folder, a pipe, a device) or cannot be
+// opened, which adds nothing. A missing file is logged as SDL's own loader
+// logs it.
 void loadControllerDatabase(const std::string& path);
 
 } // namespace platform

@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <climits>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -11,6 +13,8 @@ namespace platform {
 namespace {
 
 const mode_t newFileMode = 0666; // narrowed by the umask, as a stream's file is
+// The links followed at most, as the system itself follows them.
+const int maxLinks = 40;
 
 bool writeAll(int fd, const std::string& text)
 {
@@ -48,10 +52,37 @@ std::string temporaryOf(const std::string& target) { return target + ".tmp"; }
 
 std::string reasonOf(const std::string& path, int error) { return path + ": " + std::strerror(error); }
 
+// Where the link at `path` leads, or empty when `path` is no link.
+std::string linkText(const std::string& path)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return {};
+    char text[PATH_MAX];
+    const ssize_t length = ::readlink(path.c_str(), text, sizeof text);
+    return length > 0 ? std::string(text, static_cast<std::size_t>(length)) : std::string();
+}
+
 } // namespace
 
-FileReplace replaceFile(const std::string& target, const std::string& text, std::string& failure)
+std::string linkedFile(const std::string& path, std::string& failure)
 {
+    std::string file = path;
+    for (int followed = 0; followed <= maxLinks; ++followed) {
+        const std::string next = linkText(file);
+        if (next.empty())
+            return file;
+        file = next.front() == '/' ? next : folderOf(file) + "/" + next;
+    }
+    failure = reasonOf(path, ELOOP);
+    return {};
+}
+
+FileReplace replaceFile(const std::string& path, const std::string& text, std::string& failure)
+{
+    const std::string target = linkedFile(path, failure);
+    if (target.empty())
+        return FileReplace::notOpened;
     const std::string temporary = temporaryOf(target);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, newFileMode);
     if (fd < 0) {
@@ -85,6 +116,12 @@ FileReplace replaceFile(const std::string& target, const std::string& text, std:
     return FileReplace::done;
 }
 
-void removeStaleReplacement(const std::string& target) { std::remove(temporaryOf(target).c_str()); }
+void removeStaleReplacement(const std::string& target)
+{
+    std::string failure;
+    const std::string file = linkedFile(target, failure);
+    if (!file.empty())
+        std::remove(temporaryOf(file).c_str());
+}
 
 } // namespace platform

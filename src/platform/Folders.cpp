@@ -65,7 +65,7 @@ std::optional<std::string> documentsFromUserDirs(const std::string& home)
     const char* configHome = nonEmptyVariable("XDG_CONFIG_HOME");
     const std::string configFolder = configHome ? configHome : home + "/.config";
     std::string text;
-    readWholeFile(configFolder + "/user-dirs.dirs", maxSettingsFileBytes, text);
+    readWholeFile(configFolder + "/user-dirs.dirs", FileKind::settings, text);
     std::istringstream file(text);
     std::optional<std::string> found;
     std::string line;

@@ -4,13 +4,26 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 
 namespace {
+
+// The files of each name that are not the game's own.
+const struct {
+    const char* name;
+    FileKind kind;
+} namedKinds[] = {
+    {"config.ini", FileKind::settings},
+    {"config.ini_", FileKind::settings},
+    {"high.scores", FileKind::highScores},
+    {"gamecontrollerdb.txt", FileKind::controllerDatabase},
+};
 
 // The path as the line names it, however its parts were joined ("game//x"
 // and "game///x" are one file, named once).
@@ -22,8 +35,9 @@ std::string shownPath(std::string path)
 }
 
 // Whether the file the status describes may be read; names it when not.
-bool isReadable(const struct stat& status, const std::string& path, std::uint64_t maxBytes)
+bool isReadable(const struct stat& status, const std::string& path, FileKind kind)
 {
+    const std::uint64_t maxBytes = maxBytesOf(kind);
     if (!S_ISREG(status.st_mode)) {
         logLineOnce("[ERROR] " + shownPath(path) + ": not a regular file, not read");
         return false;
@@ -44,7 +58,41 @@ void clearNonBlocking(int descriptor)
         ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
 }
 
+// A file that is there but will not open (one the player may not read) is
+// named; nothing there is no fault.
+void reportFailedOpen(const std::string& path, int error)
+{
+    if (error != ENOENT && error != ENOTDIR)
+        logLineOnce("[ERROR] " + shownPath(path) + ": " + std::strerror(error) + ", not read");
+}
+
 } // namespace
+
+std::uint64_t maxBytesOf(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::settings:
+        return std::uint64_t{1} << 20;
+    case FileKind::highScores:
+        return std::uint64_t{16} << 20;
+    case FileKind::controllerDatabase: // its reader takes a bounded first part
+        return std::numeric_limits<std::uint64_t>::max();
+    case FileKind::sound: // an hour of music in banks
+        return std::uint64_t{2} << 30;
+    case FileKind::game:
+        break;
+    }
+    return std::uint64_t{1} << 30;
+}
+
+FileKind fileKindOf(const std::string& fileName)
+{
+    const std::string name = fileName.substr(fileName.find_last_of('/') + 1);
+    for (const auto& named : namedKinds)
+        if (name == named.name)
+            return named.kind;
+    return FileKind::game;
+}
 
 ReadableFile::~ReadableFile() { ::close(descriptor); }
 
@@ -73,17 +121,19 @@ std::string ReadableFile::readAll() const
     return bytes;
 }
 
-std::unique_ptr<ReadableFile> openReadableFile(const std::string& path, std::uint64_t maxBytes)
+std::unique_ptr<ReadableFile> openReadableFile(const std::string& path, FileKind kind)
 {
     // A device is not even opened: opening some has effects of its own.
-    if (!isReadableFile(path, maxBytes))
+    if (!isReadableFile(path, kind))
         return nullptr;
     // Not waiting for a writer: a pipe put there since must be turned away, not waited on.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0)
+    if (descriptor < 0) {
+        reportFailedOpen(path, errno);
         return nullptr;
+    }
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !isReadable(status, path, maxBytes)) {
+    if (::fstat(descriptor, &status) != 0 || !isReadable(status, path, kind)) {
         ::close(descriptor);
         return nullptr;
     }
@@ -91,19 +141,29 @@ std::unique_ptr<ReadableFile> openReadableFile(const std::string& path, std::uin
     return std::make_unique<ReadableFile>(descriptor, static_cast<std::uint64_t>(status.st_size));
 }
 
-bool isReadableFile(const std::string& path, std::uint64_t maxBytes)
+bool isReadableFile(const std::string& path, FileKind kind)
 {
     struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && isReadable(status, path, maxBytes);
+    if (::stat(path.c_str(), &status) != 0) {
+        reportFailedOpen(path, errno);
+        return false;
+    }
+    return isReadable(status, path, kind);
 }
 
-bool readWholeFile(const std::string& path, std::uint64_t maxBytes, std::string& bytes)
+bool readWholeFile(const std::string& path, FileKind kind, std::string& bytes)
 {
-    const std::unique_ptr<ReadableFile> file = openReadableFile(path, maxBytes);
+    const std::unique_ptr<ReadableFile> file = openReadableFile(path, kind);
     if (!file)
         return false;
     bytes = file->readAll();
     return true;
+}
+
+bool isAnythingAt(const std::string& path)
+{
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0;
 }
 
 } // namespace platform

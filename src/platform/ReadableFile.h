@@ -3,8 +3,8 @@
 // program or fill its memory: a pipe without a writer blocks its open, a
 // device such as /dev/zero never ends, a folder cannot be read, and a file
 // far larger than its kind ever is would be taken whole. Only a regular file
-// within its reader's bound is read; any other is named in one "[ERROR] "
-// line and counts as not there.
+// within the bound of its kind is read; any other, and one that is there but
+// cannot be opened, is named in one "[ERROR] " line and counts as not there.
 #pragma once
 
 #include <cstddef>
@@ -14,13 +14,21 @@
 
 namespace platform {
 
-// The bounds of each kind of file, each many times what a real one holds.
-constexpr std::uint64_t maxSettingsFileBytes = std::uint64_t{1} << 20;
-constexpr std::uint64_t maxHighScoreFileBytes = std::uint64_t{16} << 20;
-// Sounds are read piece by piece as they play: an hour of music in banks.
-constexpr std::uint64_t maxSoundFileBytes = std::uint64_t{2} << 30;
-// A picture, mesh or archive of the game, read whole by the engine.
-constexpr std::uint64_t maxGameFileBytes = std::uint64_t{1} << 30;
+// What a file is to the program; each kind has its one bound (maxBytesOf),
+// which every path that reads or copies such a file keeps.
+enum class FileKind {
+    settings,           // config.ini, its template and copies, the desktop's folder names
+    highScores,         // high.scores and its copies
+    controllerDatabase, // gamecontrollerdb.txt, of which only the first part is read
+    sound,              // a sound bank or a loose sound, read piece by piece
+    game,               // a picture, mesh, script or archive of the game
+};
+
+// The bound of the kind, many times what a real file of it holds.
+std::uint64_t maxBytesOf(FileKind kind);
+
+// The kind of a file by its name, for a folder whose files are of any kind.
+FileKind fileKindOf(const std::string& fileName);
 
 // A regular file opened for reading, closed with the object.
 class ReadableFile {
@@ -42,19 +50,23 @@ private:
     std::uint64_t length;
 };
 
-// Opens the file at `path` when it is a regular file of at most `maxBytes`
-// (a link counts as what it points to). Null without a line when there is
-// no file there or it cannot be opened; null with the line when it is no
-// regular file or too large. The open never waits, also on a pipe.
-std::unique_ptr<ReadableFile> openReadableFile(const std::string& path, std::uint64_t maxBytes);
+// Opens the file at `path` when it is a regular file within the bound of its
+// kind (a link counts as what it points to). Null without a line when there
+// is nothing there; null with the line when it is no regular file, too large
+// or cannot be opened (a file the player may not read). The open never
+// waits, also on a pipe.
+std::unique_ptr<ReadableFile> openReadableFile(const std::string& path, FileKind kind);
 
 // The same test without opening, for lists of files (a folder's files):
 // true for a regular file within the bound; false, with the line, for any
 // other file, and false without one when there is nothing at the path.
-bool isReadableFile(const std::string& path, std::uint64_t maxBytes);
+bool isReadableFile(const std::string& path, FileKind kind);
 
 // The whole file into `bytes`; false, leaving `bytes` alone, when
 // openReadableFile gives nothing.
-bool readWholeFile(const std::string& path, std::uint64_t maxBytes, std::string& bytes);
+bool readWholeFile(const std::string& path, FileKind kind, std::string& bytes);
+
+// Whether anything is at the path, a link to nothing included.
+bool isAnythingAt(const std::string& path);
 
 } // namespace platform

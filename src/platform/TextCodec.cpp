@@ -86,6 +86,17 @@ bool isScalarValue(std::uint32_t code)
     return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
 }
 
+bool isHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// The code unit at bytes[pos]; pos is even and pos + 1 within the bytes.
+char32_t utf16Unit(const std::string& bytes, std::size_t pos, bool isBigEndian)
+{
+    const auto first = static_cast<unsigned char>(bytes[pos]);
+    const auto second = static_cast<unsigned char>(bytes[pos + 1]);
+    return isBigEndian ? (char32_t{first} << 8 | second) : (char32_t{second} << 8 | first);
+}
+
 } // namespace
 
 std::wstring utf8ToWide(const std::string& text)
@@ -95,6 +106,24 @@ std::wstring utf8ToWide(const std::string& text)
     std::size_t pos = 0;
     while (pos < text.size())
         out += static_cast<wchar_t>(decodeOne(text, pos));
+    return out;
+}
+
+std::string utf16ToUtf8(const std::string& bytes, bool isBigEndian)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t pos = 0;
+    for (; pos + 1 < bytes.size(); pos += 2) {
+        char32_t code = utf16Unit(bytes, pos, isBigEndian);
+        if (isHighSurrogate(code) && pos + 3 < bytes.size() && isLowSurrogate(utf16Unit(bytes, pos + 2, isBigEndian))) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (utf16Unit(bytes, pos + 2, isBigEndian) - 0xDC00);
+            pos += 2;
+        }
+        appendUtf8(out, isScalarValue(code) ? code : kReplacement);
+    }
+    if (pos < bytes.size())
+        appendUtf8(out, kReplacement);
     return out;
 }
 

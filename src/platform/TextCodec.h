@@ -12,4 +12,8 @@ std::wstring utf8ToWide(const std::string& text);
 
 std::string wideToUtf8(const std::wstring& text);
 
+// UTF-16 text of either byte order, without its byte order mark, as UTF-8;
+// an unpaired surrogate and a last odd byte become U+FFFD.
+std::string utf16ToUtf8(const std::string& bytes, bool isBigEndian);
+
 } // namespace platform

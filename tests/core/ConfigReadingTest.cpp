@@ -6,11 +6,15 @@
 #include "support/LogCapture.h"
 
 #include <OISKeyboard.h>
+#include <boost/filesystem.hpp>
 #include <OgreConfigFile.h>
 #include <OgreDataStream.h>
+#include <OgreException.h>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -126,8 +130,9 @@ TEST(ConfigReading, NumbersOutOfAKeysRangeTakeTheTemplatesValue)
 // unreadable file, or a folder in the way of the copy's temporary file.
 enum class Beside { nothing, olderCopy, blockedCopy };
 
-// Read and saved as the program does, a Latin-1 comment and the NUL bytes a
-// crash left at the end cost nothing; a file in UTF-16 gives the defaults and
+// Read and saved as the program does, a Latin-1 comment, the NUL bytes a
+// crash left at the end, a byte order mark (also of UTF-16) and an old Mac's
+// line ends cost nothing; a file in UTF-16 gives the defaults and
 // is kept as config.ini.unread (beside an older copy, as config.ini.unread.2),
 // or stays config.ini itself when that copy cannot be made.
 TEST(ConfigReading, ReadsEveryLineThatReadsAndKeepsAFileThatDoesNot)
@@ -136,8 +141,12 @@ TEST(ConfigReading, ReadsEveryLineThatReadsAndKeepsAFileThatDoesNot)
     std::string utf16;
     for (const char c : player)
         utf16 += {c, '\0'};
+    std::string carriageReturns = player;
+    std::replace(carriageReturns.begin(), carriageReturns.end(), '\n', '\r');
     for (const auto& [bytes, volume, width, beside] : std::vector<std::tuple<std::string, int, int, Beside>>{
              {player, 37, 1400, Beside::nothing}, {player + std::string(16, '\0'), 37, 1400, Beside::nothing},
+             {"\xEF\xBB\xBF" + player, 37, 1400, Beside::nothing}, {carriageReturns, 37, 1400, Beside::nothing},
+             {"\xFF\xFE" + utf16, 37, 1400, Beside::nothing},
              {utf16, 80, 1280, Beside::nothing}, {utf16, 80, 1280, Beside::olderCopy}, {utf16, 80, 1280, Beside::blockedCopy}}) {
         Game& game = cleanGame();
         IniFolder ini(&bytes);
@@ -157,6 +166,42 @@ TEST(ConfigReading, ReadsEveryLineThatReadsAndKeepsAFileThatDoesNot)
         EXPECT_EQ(beside == Beside::olderCopy ? ini.folder.read("config.ini.unread") : "older", "older");
         EXPECT_EQ(ini.folder.read("config.ini") == bytes, beside == Beside::blockedCopy);
     }
+}
+
+// A settings file over its bound is not read and never written over; one
+// within it is both. A link is written through, and stays a link.
+TEST(ConfigReading, AFileOverItsBoundIsKeptAndALinkedOneWrittenThrough)
+{
+    const std::string player = "[sound] \nmasterVolume  = 37 \n";
+    for (const auto& [size, isRead] : std::vector<std::pair<std::uintmax_t, bool>>{{1 << 20, true}, {(1 << 20) + 1, false}}) {
+        Game& game = cleanGame();
+        IniFolder ini;
+        ini.folder.write("dotfiles/settings", player);
+        boost::filesystem::resize_file(ini.folder.path() + "dotfiles/settings", size);
+        boost::filesystem::create_symlink("dotfiles/settings", ini.folder.path() + "config.ini");
+        game.preferenceFolder = ini.folder.path();
+        LogCapture log;
+        Ogre::ConfigFile file;
+        EXPECT_EQ(loadConfigResource(file), isRead);
+        applyConfig(game, file);
+        game.saveConfig();
+        EXPECT_EQ(game.masterVolume, isRead ? 37 : 80);
+        EXPECT_EQ(log.contains("[ERROR] " + ini.folder.path() + "config.ini: over the limit of 1048576 bytes, not read"), !isRead);
+        EXPECT_EQ(boost::filesystem::file_size(ini.folder.path() + "dotfiles/settings") == size, !isRead);
+        EXPECT_TRUE(boost::filesystem::is_symlink(ini.folder.path() + "config.ini"));
+        EXPECT_EQ(ini.folder.read("config.ini").find("[renderer]") != std::string::npos, isRead);
+    }
+}
+
+// A file that became a pipe after its folder was listed throws as in Ogre's
+// own folder archive, which the engine's loaders expect.
+TEST(ConfigReading, AFileTurnedAwayAfterTheListingThrowsAsInOgresArchive)
+{
+    const std::string text = "[sound] \n";
+    IniFolder ini(&text);
+    boost::filesystem::remove(ini.folder.path() + "config.ini");
+    ASSERT_EQ(::mkfifo((ini.folder.path() + "config.ini").c_str(), 0600), 0);
+    EXPECT_THROW(Ogre::ResourceGroupManager::getSingleton().openResource("config.ini", "ini"), Ogre::FileNotFoundException);
 }
 
 TEST(ConfigReading, AbsentOrEmptyKeysAppliedIfPresentKeepTheirValues)

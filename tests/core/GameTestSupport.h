@@ -3,6 +3,7 @@
 // group "ini".
 #pragma once
 
+#include "app/GameFolderArchive.h"
 #include "core/Game.h"
 #include "support/ResourceGroupScope.h"
 #include "support/TempFolder.h"
@@ -39,7 +40,9 @@ public:
         if (resources.resourceGroupExists("ini"))
             resources.destroyResourceGroup("ini");
         resources.createResourceGroup("ini");
-        ResourceGroupScope::addFolder(folder.path(), "ini");
+        // As the program registers it: the folder with its files' bounds.
+        resources.addResourceLocation(folder.path(), gameFolderArchiveType(), "ini");
+        resources.initialiseResourceGroup("ini");
     }
 
     TempFolder folder;

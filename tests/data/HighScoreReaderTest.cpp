@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -101,12 +102,41 @@ TEST_F(HighScoreReader, AnEmptyFileEmptiesTheTableButKeepsTheLastName)
     EXPECT_EQ(game.highScores.lastEnteredName, "OLDNAME");
 }
 
-TEST_F(HighScoreReader, AMalformedFileIsLoggedAndLeavesTheTable)
+// A player's damaged file gives every row that reads, and is kept as
+// high.scores.unread before the next save writes over it; one of which
+// nothing reads leaves the table. Saved as UTF-16 without its byte order
+// mark, every line holds NUL bytes.
+TEST_F(HighScoreReader, EveryRowThatReadsIsKeptAndTheDamagedFileCopiedBeforeTheSave)
 {
-    read("<SCORE name = \"A\" lastLevel=\"1\" score=\"5\" />\n<SCORE name = \"B");
-    ASSERT_EQ(rows().size(), 1u);
-    EXPECT_EQ(rows()[0].name, "OLD");
-    EXPECT_TRUE(log.contains(scoresUnusedLine));
+    const std::string best = "<SCORE name = \"PLAYERBEST\" lastLevel=\"3\" score=\"987654\" />\n";
+    const std::string second = "<SCORE name = \"B\" lastLevel=\"1\" score=\"5\" />\n";
+    std::string utf16;
+    for (const char c : best + second)
+        utf16 += {c, '\0'};
+    const std::string partLine = "[ERROR] high-score file unreadable in 1 of its lines, the others used: high.scores";
+    std::string nulInRow2 = best + second;
+    nulInRow2[best.size() + 8] = '\0';
+    for (const auto& [bytes, first, count, line] : std::vector<std::tuple<std::string, std::string, std::size_t, std::string>>{
+             {best + second.substr(0, 20), "PLAYERBEST", 1, partLine},
+             {nulInRow2, "PLAYERBEST", 1, partLine},
+             {best + second, "PLAYERBEST", 2, ""}, {"\xFF\xFE" + utf16, "PLAYERBEST", 2, ""},
+             {utf16, "OLD", 1, scoresUnusedLine}}) {
+        SetUp();
+        const TempFolder own;
+        own.write("high.scores", bytes);
+        game.preferenceFolder = own.path();
+        ResourceGroupScope::addFolder(own.path(), "GAMERSC");
+        LogCapture lines;
+        readHighScores(game);
+        ASSERT_EQ(rows().size(), count) << testing::PrintToString(lines.lines);
+        EXPECT_EQ(rows()[0].name, first);
+        EXPECT_EQ(line.empty() ? !lines.containsPrefix("[ERROR]") : lines.contains(line), true)
+            << testing::PrintToString(lines.lines);
+        game.saveHighScores();
+        EXPECT_EQ(own.exists("high.scores.unread") ? own.read("high.scores.unread") : "", line.empty() ? "" : bytes);
+        EXPECT_EQ(own.read("high.scores").find("\"" + first + "\""), 14u);
+        Ogre::ResourceGroupManager::getSingleton().destroyResourceGroup("GAMERSC");
+    }
 }
 
 TEST_F(HighScoreReader, AFileNestedFarTooDeepIsAMalformedFile)

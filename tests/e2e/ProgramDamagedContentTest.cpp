@@ -189,10 +189,10 @@ void endlessLooseLevelAt(const std::string& path)
     endlessFileAt(path);
 }
 
-// The text in UTF-16 with its byte order mark, as some editors save it.
+// The text in UTF-16 without the byte order mark that would tell it apart.
 std::string inUtf16(const std::string& text)
 {
-    std::string bytes = "\xff\xfe";
+    std::string bytes;
     for (const char c : text)
         bytes += {c, '\0'};
     return bytes;
@@ -354,7 +354,7 @@ const std::vector<DamagedFile>& damagedFiles()
         {"controller database a pipe", "gamecontrollerdb.txt", nothing, notRegularDatabase, "D3D11", "", true, "game/", pipeAt},
         {"controller database endless", "gamecontrollerdb.txt", nothing, notRegularDatabase, "D3D9", "", true, "game/", endlessFileAt},
         {"settings of random bytes", settingsFile, noise, "[ERROR] settings file is not UTF-8 text in ", "D3D9", "", true, ""},
-        {"settings in UTF-16", settingsFile, inUtf16, "[ERROR] settings file is not UTF-8 text in ", "D3D9", "", true, ""},
+        {"settings in UTF-16 without its mark", settingsFile, inUtf16, "[ERROR] settings file is not UTF-8 text in ", "D3D9", "", true, ""},
         // Files that are no regular files, which would hold the start or fill the memory.
         {"settings a pipe", settingsFile, nothing, "/config.ini" + notRegularFile, "D3D11", "", true, "", pipeAt},
         {"settings endless", settingsFile, nothing, "/config.ini" + notRegularFile, "D3D9", "", true, "", endlessFileAt},

@@ -1,7 +1,7 @@
 // The settings and high-score writers put their data on the disk before the
 // new file takes the old one's name. The test binary's own fsync and rename
 // stand in front of the C library's and note each call; its own write can
-// find the disk full.
+// find the disk full, and its own open a file the player may not read.
 #include "Main/FirstRun.h"
 #include "core/GameTestSupport.h"
 #include "support/LogCapture.h"
@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdarg>
+#include <fcntl.h>
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -66,6 +68,31 @@ extern "C" ssize_t write(int fd, const void* data, size_t size)
     return real(fd, data, size);
 }
 
+namespace {
+
+// While set, a file of this name does not open for reading, as one the player
+// may not read (mode 000) does not; the tests run as root, who may read it.
+std::string unreadableName;
+
+} // namespace
+
+extern "C" int open(const char* path, int flags, ...)
+{
+    static const auto real = reinterpret_cast<int (*)(const char*, int, ...)>(dlsym(RTLD_NEXT, "open"));
+    mode_t mode = 0;
+    if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+    }
+    if (!unreadableName.empty() && (flags & O_ACCMODE) == O_RDONLY && endsWith(path, "/" + unreadableName)) {
+        errno = EACCES;
+        return -1;
+    }
+    return real(path, flags, mode);
+}
+
 extern "C" int rename(const char* from, const char* to) noexcept
 {
     static const auto real = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
@@ -103,11 +130,38 @@ TEST(FileReplace, BothWritersSyncTheDataThenRenameThenSyncTheFolder)
     game.highScores = highScoreTable();
 }
 
+// Files kept with the player's dotfiles: each writer replaces the file its
+// link leads to, as safely and in that file's own folder, and the link stays.
+TEST(FileReplace, BothWritersReplaceTheFileALinkLeadsTo)
+{
+    gametest::IniFolder ini;
+    const TempFolder dotfiles;
+    const std::string folder = boost::filesystem::canonical(dotfiles.path()).string() + "/";
+    std::vector<std::string> expected;
+    for (const std::string name : {"config.ini", "high.scores"}) {
+        dotfiles.write(name, "");
+        boost::filesystem::create_symlink(folder + name, ini.folder.path() + name);
+        const std::vector<std::string> calls = syncedReplacement(folder + name);
+        expected.insert(expected.end(), calls.begin(), calls.end());
+    }
+    Game& game = gametest::cleanGame();
+    game.preferenceFolder = ini.folder.path();
+    fileCalls().clear();
+    game.saveConfig();
+    game.saveHighScores();
+
+    EXPECT_EQ(fileCalls(), expected);
+    EXPECT_TRUE(boost::filesystem::is_symlink(ini.folder.path() + "high.scores"));
+    EXPECT_NE(dotfiles.read("high.scores").find("<PREFS lasName"), std::string::npos);
+    game.highScores = highScoreTable();
+}
+
 // Each writer on a full disk, or without its folder, keeps what was there,
 // leaves no temporary file and says which file failed and why.
 TEST(FileReplace, AFailedSaveOrFirstCopyLeavesTheOldStateAndSaysWhy)
 {
     const std::string oldConfig = "[preferences] \nlanguage = old \n";
+    const std::string oldScores = "<SCORE name = \"PLAYERBEST\" lastLevel=\"3\" score=\"987654\" />\n";
     gametest::IniFolder ini(&oldConfig);
     const std::string folder = ini.folder.path();
     ini.folder.write("program/data/config.ini_", "[preferences] \nlanguage = template \n");
@@ -120,6 +174,7 @@ TEST(FileReplace, AFailedSaveOrFirstCopyLeavesTheOldStateAndSaysWhy)
         std::string expectedLine;
         const char* keptFile;
         std::string keptText;
+        std::string unreadable = {};
     } table[] = {
         {"settings, disk full", true, folder, [&] { game.saveConfig(); },
          "[ERROR] Couldn't write config.ini file: " + folder + "/config.ini.tmp: No space left on device", "config.ini",
@@ -134,6 +189,16 @@ TEST(FileReplace, AFailedSaveOrFirstCopyLeavesTheOldStateAndSaysWhy)
          "[ERROR] couldn't copy " + folder + "program/data//config.ini_ to " + folder +
              "first/config.ini: " + folder + "first/config.ini.tmp: No space left on device",
          "first/config.ini", ""},
+        {"settings the player may not read", false, folder, [&] { game.saveConfig(); },
+         "[ERROR] Couldn't write config.ini file: " + folder + "/config.ini: could not be read, left as it is",
+         "config.ini", oldConfig, "config.ini"},
+        {"high scores the player may not read", false, folder,
+         [&] {
+             ini.folder.write("high.scores", oldScores);
+             game.saveHighScores();
+         },
+         "[ERROR] couldn't write high.scores: " + folder + "high.scores: could not be read, left as it is",
+         "high.scores", oldScores, "high.scores"},
     };
     ini.folder.write("first/placeholder", "");
     for (const auto& row : table) {
@@ -141,8 +206,10 @@ TEST(FileReplace, AFailedSaveOrFirstCopyLeavesTheOldStateAndSaysWhy)
         game.preferenceFolder = row.preferenceFolder;
         LogCapture log;
         isDiskFull = row.isDiskFull;
+        unreadableName = row.unreadable;
         row.save();
         isDiskFull = false;
+        unreadableName.clear();
         EXPECT_TRUE(log.contains(row.expectedLine)) << testing::PrintToString(log.lines);
         EXPECT_EQ(ini.folder.read(row.keptFile), row.keptText);
         EXPECT_EQ(ini.folder.exists(row.keptFile), !row.keptText.empty());

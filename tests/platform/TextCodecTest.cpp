@@ -50,3 +50,13 @@ TEST(TextCodec, WideTextOutsideUnicodeBecomesReplacement)
     EXPECT_EQ(wideToUtf8(std::wstring{static_cast<wchar_t>(-1)}), replacement);
     EXPECT_EQ(wideToUtf8(std::wstring{static_cast<wchar_t>(0x10FFFF)}), "\xF4\x8F\xBF\xBF");
 }
+
+// "é", U+1F600 as a surrogate pair, a lone high surrogate before "a", and a
+// last odd byte, in both byte orders.
+TEST(TextCodec, Utf16OfEitherByteOrderBecomesUtf8)
+{
+    const std::string replacement = "\xEF\xBF\xBD";
+    const std::string expected = "\xC3\xA9\xF0\x9F\x98\x80" + replacement + "a" + replacement;
+    EXPECT_EQ(platform::utf16ToUtf8(std::string("\xE9\x00\x3D\xD8\x00\xDE\x00\xD8\x61\x00\x01", 11), false), expected);
+    EXPECT_EQ(platform::utf16ToUtf8(std::string("\x00\xE9\xD8\x3D\xDE\x00\xD8\x00\x00\x61\x01", 11), true), expected);
+}

@@ -5,6 +5,7 @@
 #include <OgreArchive.h>
 #include <OgreArchiveManager.h>
 #include <OgreDataStream.h>
+#include <OgreException.h>
 
 #include <algorithm>
 
@@ -43,7 +44,7 @@ private:
 
 std::unique_ptr<SoundData> openPlainFile(const std::string& path)
 {
-    std::unique_ptr<ReadableFile> file = openReadableFile(path, maxSoundFileBytes);
+    std::unique_ptr<ReadableFile> file = openReadableFile(path, FileKind::sound);
     return file ? std::make_unique<FileSoundData>(std::move(file)) : nullptr;
 }
 
@@ -59,8 +60,13 @@ std::unique_ptr<SoundData> openArchiveFile(const std::string& path)
     while (it.hasMoreElements()) {
         Ogre::Archive* archive = it.getNext();
         if (archive->getName() == archiveName && archive->exists(fileName)) {
-            Ogre::DataStreamPtr stream = archive->open(fileName);
-            return stream ? std::make_unique<ArchiveSoundData>(stream) : nullptr;
+            // A file turned away as it is opened throws, as in Ogre's folder archive.
+            try {
+                Ogre::DataStreamPtr stream = archive->open(fileName);
+                return stream ? std::make_unique<ArchiveSoundData>(stream) : nullptr;
+            } catch (const Ogre::Exception&) {
+                return nullptr;
+            }
         }
     }
     return nullptr;
