@@ -193,7 +193,8 @@ TEST(PlayInput, SoundAndTimeComeBackWhicheverOfFocusAndRestoreComesLast)
     for (const Uint8 last : {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED}) {
         send({SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED});
         ASSERT_TRUE(audio().effectsGroup->getPaused() && audio().musicChannel.getPaused() && clock.getTimeFactor() == 0.0f);
-        send({last == SDL_WINDOWEVENT_RESTORED ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_RESTORED, last});
+        const Uint8 first = last == SDL_WINDOWEVENT_RESTORED ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_RESTORED;
+        send({first, last});
         EXPECT_FALSE(audio().effectsGroup->getPaused() || audio().musicChannel.getPaused()) << int(last);
         EXPECT_EQ(clock.getTimeFactor(), 1.0f) << int(last);
     }
