@@ -4,11 +4,10 @@
 // settings allow post effects; the materials come with the game.
 #include "play/Level.h"
 
+#include "app/CompositorSwitch.h"
 #include "core/materials/MaterialLookup.h"
 #include "core/materials/ShaderConstants.h"
 #include "world/GameCamera.h"
-
-#include <OgreCompositorInstance.h>
 
 namespace {
 
@@ -21,22 +20,22 @@ Ogre::GpuProgramParametersSharedPtr effectConstants(const char* materialName)
 }
 
 // Off first, so that a compositor switched on again starts afresh.
-void switchCompositor(Ogre::CompositorInstance* compositor, bool on)
+void restartCompositor(Ogre::CompositorInstance*& compositor, bool on)
 {
-    compositor->setEnabled(false);
+    switchCompositor(compositor, false);
     if (on)
-        compositor->setEnabled(true);
+        switchCompositor(compositor, true);
 }
 
 float onOff(bool flag) { return flag ? 1.0f : 0.0f; }
 
-void applyPixelation(const Level& level, bool isPlayView)
+void applyPixelation(Level& level, bool isPlayView)
 {
     setConstant(effectConstants("modulatePixelate_out"), "pixelSize", level.pixelSize);
-    switchCompositor(level.pixelateCompositor, isPlayView && level.IsPostPixel && level.pixelSize > 1.0f);
+    restartCompositor(level.pixelateCompositor, isPlayView && level.IsPostPixel && level.pixelSize > 1.0f);
 }
 
-void applyColour(const Level& level, bool isPlayView)
+void applyColour(Level& level, bool isPlayView)
 {
     // Correction that changes nothing is left off.
     const bool isNeutral = level.Brightness == 1.0f && level.Contrast == 1.0f && level.Saturation == 1.0f &&
@@ -56,16 +55,16 @@ void applyColour(const Level& level, bool isPlayView)
     // The vignette shows with the other screen effects.
     if (level.isPostVignette && isPlayView)
         GameCamera::setVignette(true);
-    switchCompositor(level.colourCompositor,
+    restartCompositor(level.colourCompositor,
                      isPlayView && (level.isPostNoise || level.isPostChromatic || colourCorrection != 0.0f));
 }
 
-void applyTelevision(const Level& level, bool isPlayView)
+void applyTelevision(Level& level, bool isPlayView)
 {
     const Ogre::GpuProgramParametersSharedPtr constants = effectConstants("modulateTV_out");
     setConstant(constants, "TV_intensity", level.TV_intensity);
     setConstant(constants, "TV_Curvature", level.TV_Curvature * curvatureScale);
-    switchCompositor(level.tvCompositor, isPlayView && level.isPostTV);
+    restartCompositor(level.tvCompositor, isPlayView && level.isPostTV);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // overlay, by the level's settings and the player's post-effect settings.
 #include "world/GameCamera.h"
 
+#include "app/CompositorSwitch.h"
 #include "core/Game.h"
 #include "play/Level.h"
 
@@ -15,12 +16,6 @@
 #include <OgreTextureUnitState.h>
 
 namespace {
-
-void enableCompositor(Ogre::CompositorInstance* compositor, bool on)
-{
-    if (compositor)
-        compositor->setEnabled(on);
-}
 
 Ogre::Overlay* vignetteOverlay()
 {
@@ -57,10 +52,10 @@ void GameCamera::applyPostEffects()
         return;
     const Game& game = *Game::getSingletonPtr();
     if (level->isPostEffects && game.postFX) {
-        enableCompositor(level->colourCompositor,
+        switchCompositor(level->colourCompositor,
                          level->isPostNoise || level->isPostChromatic || isColourCorrected(*level));
-        enableCompositor(level->tvCompositor, level->isPostTV && level->TV_intensity > 0.0f);
-        enableCompositor(level->pixelateCompositor, level->IsPostPixel && level->pixelSize != 1.0f);
+        switchCompositor(level->tvCompositor, level->isPostTV && level->TV_intensity > 0.0f);
+        switchCompositor(level->pixelateCompositor, level->IsPostPixel && level->pixelSize != 1.0f);
         Ogre::Overlay* vignette = vignetteOverlay();
         if (!level->isPostVignette) {
             if (vignette)
@@ -71,7 +66,7 @@ void GameCamera::applyPostEffects()
         }
     }
     if (game.postFX && game.IsPostFXOutline)
-        enableCompositor(level->fourthCompositor, true);
+        switchCompositor(level->fourthCompositor, true);
     level->resizePostEffects();
 }
 
@@ -81,17 +76,18 @@ void GameCamera::disablePostEffects()
         return;
     const Game& game = *Game::getSingletonPtr();
     if (game.postFX) {
-        enableCompositor(level->colourCompositor, false);
+        switchCompositor(level->colourCompositor, false);
         if (level->isPostEffects) {
-            enableCompositor(level->tvCompositor, false);
-            enableCompositor(level->pixelateCompositor, false);
+            switchCompositor(level->tvCompositor, false);
+            switchCompositor(level->pixelateCompositor, false);
         }
         if (Ogre::Overlay* vignette = vignetteOverlay())
             vignette->hide();
         level->resizePostEffects();
     }
     if (game.postFX && game.IsPostFXOutline && level->fourthCompositor) {
-        level->fourthCompositor->setEnabled(true);
-        level->fourthCompositor->notifyResized();
+        switchCompositor(level->fourthCompositor, true);
+        if (level->fourthCompositor)
+            level->fourthCompositor->notifyResized();
     }
 }

@@ -427,6 +427,10 @@ const std::vector<DamagedFile>& damagedFiles()
          "[ERROR] script zarnithPostFX.compositor not fully read: ScriptCompiler - invalid parameters in "
          "zarnithPostFX.compositor(6): compositor PostFX left out, its texture scene of 76800 x 1080 pixels", "D3D9",
          libraryArchive},
+        // The engine looks the picture up only as the effect is switched on.
+        {"screen effects borrowing a missing compositor's picture", "zarnithPostFX.compositor",
+         replaced("texture scene target_width target_height PF_R8G8B8", "texture_ref scene Missing scene"),
+         "[ERROR] compositor PostFX left out: ", "D3D11", libraryArchive},
         // Particle numbers the engine cannot take, named and left to the
         // engine's own value, or held at a list's limit: the game starts and
         // plays on, where it ended on an assertion or froze.

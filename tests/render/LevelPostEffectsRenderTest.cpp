@@ -9,6 +9,7 @@
 #include "play/Level.h"
 #include "world/GameCamera.h"
 
+#include <OgreCompositionTargetPass.h>
 #include <OgreCompositionTechnique.h>
 #include <OgreCompositor.h>
 #include <OgreCompositorInstance.h>
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -137,6 +139,40 @@ TEST(LevelPostEffects, EffectsPastTheChainsBudgetAreLeftOut)
                                    "would take 51"));
     compositors.removeCompositor(viewport, "Test/Budget");
     compositors.remove(big);
+}
+
+// A compositor that takes a texture of one that does not exist is found
+// only as it is switched on: it is named once and play goes on without it.
+TEST(LevelPostEffects, AnEffectTheEngineCannotSetUpIsNamedAndLeftOut)
+{
+    if (!RenderScene::available())
+        GTEST_SKIP() << "needs an X server (the test command runs under xvfb-run)";
+    RenderScene scene;
+    LogCapture log;
+    Ogre::Viewport* viewport = Game::getSingletonPtr()->renderWindow->getViewport(0);
+    Ogre::CompositorManager& compositors = Ogre::CompositorManager::getSingleton();
+    const Ogre::CompositorPtr broken = compositors.create("Test/Broken", Ogre::RGN_DEFAULT);
+    Ogre::CompositionTechnique* technique = broken->createTechnique();
+    Ogre::CompositionTechnique::TextureDefinition* texture = technique->createTextureDefinition("borrowed");
+    texture->refCompName = "Test/Nowhere";
+    texture->refTexName = "rt";
+    technique->createTargetPass()->setOutputName("borrowed");
+    technique->getOutputTargetPass()->setInputMode(Ogre::CompositionTargetPass::IM_PREVIOUS);
+    Level level;
+    level.tvCompositor = compositors.addCompositor(viewport, "Test/Broken");
+    level.isPostTV = true;
+    for (int time = 0; time < 2; ++time) {
+        level.applyPostEffects();
+        scene.renderFrame();
+    }
+    EXPECT_EQ(level.tvCompositor, nullptr);
+    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                            [](const std::string& line) {
+                                return line.rfind("[ERROR] compositor Test/Broken left out: ", 0) == 0;
+                            }),
+              1);
+    EXPECT_TRUE(compositors.getCompositorChain(viewport)->getCompositorInstances().empty());
+    compositors.remove(broken);
 }
 
 } // namespace
