@@ -3,6 +3,8 @@
 #include "app/CompositorBudget.h"
 #include "core/materials/MaterialTextures.h"
 
+#include <OgreCompositionPass.h>
+#include <OgreCompositionTargetPass.h>
 #include <OgreCompositionTechnique.h>
 #include <OgreCompositor.h>
 #include <OgreCompositorManager.h>
@@ -16,8 +18,10 @@
 #include <OgreVector.h>
 
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -112,36 +116,62 @@ std::string compositorFault(Ogre::Compositor& compositor)
     return fault;
 }
 
-void dropUnmakeableCompositor(Ogre::ScriptCompiler* compiler, const Ogre::ObjectAbstractNode& object)
+// A technique draws its object once a pass: a thousand passes on the sky
+// freeze the picture, where real materials use a handful. A compositor
+// draws the screen once a pass of each of its targets.
+constexpr std::size_t mostPasses = 32;
+
+// Leaves out the entries of a list past mostPasses, named as "owner of
+// count kind"; remove takes an entry's index.
+void keepMostPasses(Ogre::ScriptCompiler* compiler, const Ogre::ObjectAbstractNode& object, const std::string& owner,
+                    std::size_t count, const char* kind, const std::function<void(std::size_t)>& remove)
+{
+    if (count <= mostPasses)
+        return;
+    addError(compiler, object, owner + " of " + std::to_string(count) + " " + kind + ", those past "
+                                   + std::to_string(mostPasses) + " left out");
+    for (std::size_t entry = count; entry-- > mostPasses;)
+        remove(entry);
+}
+
+void dropCompositorPassesPastTheLimit(Ogre::ScriptCompiler* compiler, const Ogre::ObjectAbstractNode& object,
+                                      Ogre::Compositor& compositor)
+{
+    const std::string owner = "compositor " + object.name + ": a";
+    for (std::size_t t = 0; t < compositor.getNumTechniques(); ++t) {
+        Ogre::CompositionTechnique* technique = compositor.getTechnique(t);
+        keepMostPasses(compiler, object, owner + " technique", technique->getTargetPasses().size(), "target passes",
+                       [technique](std::size_t i) { technique->removeTargetPass(i); });
+        std::vector<Ogre::CompositionTargetPass*> targets = technique->getTargetPasses();
+        targets.push_back(technique->getOutputTargetPass());
+        for (Ogre::CompositionTargetPass* target : targets)
+            keepMostPasses(compiler, object, owner + " target", target->getPasses().size(), "passes",
+                           [target](std::size_t i) { target->removePass(i); });
+    }
+}
+
+void mendCompositor(Ogre::ScriptCompiler* compiler, const Ogre::ObjectAbstractNode& object)
 {
     Ogre::Compositor* const* compositor = Ogre::any_cast<Ogre::Compositor*>(&object.context);
     if (!compositor || !*compositor)
         return;
     const std::string fault = compositorFault(**compositor);
-    if (fault.empty())
+    if (fault.empty()) {
+        dropCompositorPassesPastTheLimit(compiler, object, **compositor);
         return;
+    }
     addError(compiler, object, "compositor " + object.name + " left out, " + fault);
     Ogre::CompositorManager::getSingleton().remove((*compositor)->getHandle());
 }
-
-// A technique draws its object once a pass: a thousand passes on the sky
-// freeze the picture, where real materials use a handful.
-constexpr std::size_t mostPasses = 32;
 
 void dropPassesPastTheLimit(Ogre::ScriptCompiler* compiler, const Ogre::ObjectAbstractNode& object)
 {
     Ogre::Material* const* material = Ogre::any_cast<Ogre::Material*>(&object.context);
     if (!material || !*material)
         return;
-    for (Ogre::Technique* technique : (*material)->getTechniques()) {
-        const std::size_t passes = technique->getPasses().size();
-        if (passes <= mostPasses)
-            continue;
-        addError(compiler, object, "material " + object.name + ": a technique of " + std::to_string(passes)
-                                       + " passes, those past " + std::to_string(mostPasses) + " left out");
-        for (std::size_t pass = passes; pass-- > mostPasses;)
-            technique->removePass(static_cast<unsigned short>(pass));
-    }
+    for (Ogre::Technique* technique : (*material)->getTechniques())
+        keepMostPasses(compiler, object, "material " + object.name + ": a technique", technique->getPasses().size(),
+                       "passes", [technique](std::size_t i) { technique->removePass(static_cast<unsigned short>(i)); });
 }
 
 // Why the picture cannot be read as a ColourImage affector reads it, or
@@ -206,7 +236,7 @@ void mendTextureUnitObject(Ogre::ScriptCompiler* compiler, Ogre::ObjectAbstractN
 void checkBuiltEngineObject(Ogre::ScriptCompiler* compiler, const Ogre::ObjectAbstractNode& object)
 {
     if (object.cls == "compositor")
-        dropUnmakeableCompositor(compiler, object);
+        mendCompositor(compiler, object);
     if (object.cls == "particle_system")
         standInColourPictures(compiler, object);
     if (object.cls == "material")

@@ -17,6 +17,9 @@
 #include "world/WorldTestScene.h"
 
 #include <OgreArchiveManager.h>
+#include <OgreCompositionTargetPass.h>
+#include <OgreCompositionTechnique.h>
+#include <OgreCompositor.h>
 #include <OgreCompositorManager.h>
 #include <OgreMaterialManager.h>
 #include <OgreMeshManager.h>
@@ -228,6 +231,13 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
     for (int i = 0; i < 40; ++i)
         passes += "  pass\n  {\n  }\n";
     program.write("gamersc/u.material", "material Test/Passes\n{\n technique\n {\n" + passes + " }\n}\n");
+    std::string targets = "compositor Test/Targets\n{\n technique\n {\n  texture t 64 64 PF_A8R8G8B8\n";
+    std::string clears;
+    for (int i = 0; i < 40; ++i) {
+        targets += "  target t\n  {\n  }\n";
+        clears += "   pass clear\n   {\n   }\n";
+    }
+    program.write("gamersc/v.compositor", targets + "  target_output\n  {\n" + clears + "  }\n }\n}\n");
     program.write("gamersc/j.overlay", "overlay Test/Deep\n{\n zorder 65536\n}\n"); // Ogre stopped the program
     program.write("gamersc/l.overlay", "element Test/Unset Panel\n{\n left $unset\n inner Test/Inner Panel\n {\n"
                                        "  top $unset\n }\n}\n"); // and read a null node
@@ -238,7 +248,7 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
     // Listed in this order, the good scripts are parsed after the bad ones.
     boost::filesystem::create_directories(program.path() + "data");
     ASSERT_EQ(std::system(("cd '" + program.path() + "gamersc' && zip -q '" + program.path()
-                           + "data/game.tzn' a.particle b.material e.material o.material f.material k.material g.material h.material i.material q.material r.fontdef s.compositor t.compositor u.material j.overlay l.overlay m.particle n.particle "
+                           + "data/game.tzn' a.particle b.material e.material o.material f.material k.material g.material h.material i.material q.material r.fontdef s.compositor t.compositor u.material v.compositor j.overlay l.overlay m.particle n.particle "
                            "c.particle d.material")
                               .c_str()),
               0);
@@ -287,6 +297,12 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
     const Ogre::MaterialPtr manyPasses = Ogre::MaterialManager::getSingleton().getByName("Test/Passes", "GAMERSC");
     ASSERT_TRUE(manyPasses);
     EXPECT_EQ(manyPasses->getTechnique(0)->getPasses().size(), 32u);
+    EXPECT_TRUE(log.contains("[ERROR] script v.compositor" + invalidParameters + "v.compositor(1): compositor "
+                             "Test/Targets: a technique of 40 target passes, those past 32 left out"));
+    const Ogre::CompositorPtr manyTargets = Ogre::CompositorManager::getSingleton().getByName("Test/Targets", "GAMERSC");
+    ASSERT_TRUE(manyTargets);
+    EXPECT_EQ(manyTargets->getTechnique(0)->getTargetPasses().size(), 32u);
+    EXPECT_EQ(manyTargets->getTechnique(0)->getOutputTargetPass()->getPasses().size(), 32u);
     ASSERT_TRUE(overlays.getByName("Test/Deep"));
     EXPECT_EQ(overlays.getByName("Test/Deep")->getZOrder(), 650);
     EXPECT_TRUE(log.contains("[ERROR] script j.overlay not fully read: ScriptCompiler - invalid parameters in "
