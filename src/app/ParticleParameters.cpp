@@ -45,6 +45,7 @@ struct NumberRule {
     bool isOpen = false; // the two ends themselves are out
     bool isHeldAtHighest = false;
     double leastAboveZero = 0; // a positive value below it is out
+    bool isUnitLength = false;  // the words, a vector, have a length of 1
 };
 
 const NumberRule anyNumber{-largestMagnitude, largestMagnitude};
@@ -58,6 +59,15 @@ const NumberRule insideUnit{0, 1, true};
 // as the elements of a list of the game's files.
 const NumberRule upToListLimit{0, double(maxListElements), false, true};
 const NumberRule stepInterval{0, largestMagnitude, false, false, shortestStep};
+// A deflector's bounce multiplies a particle's speed at each bounce, its
+// normal (which the engine takes as it comes) the speed across the plane by
+// its length squared: a bounce beyond 1 either way or a normal longer than 1
+// grows the speed at every bounce, without end. A normal's six-digit copy
+// may come out a little longer; shorter only slows particles.
+const NumberRule bounceFactor{-1, 1};
+const NumberRule planeNormal{-1, 1, false, false, 0, true};
+constexpr double longestNormal = 1 + 1e-5;
+constexpr double shortestNormal = 1 - 1e-3;
 // Rows and columns of a texture sheet, which the renderer keeps in a byte.
 const NumberRule sheetCount{0, 255};
 
@@ -146,8 +156,8 @@ const std::map<std::string, const NumberRule*>& rules()
         {"randomness", &anyReach},
         {"scope", &anyNumber},
         {"plane_point", &anyReach},
-        {"plane_normal", &anyNumber},
-        {"bounce", &anyNumber},
+        {"plane_normal", &planeNormal},
+        {"bounce", &bounceFactor},
         // The program's own drag and scale interpolation.
         {"intensity", &anyNumber},
         {"values", &reachNotNegative},
@@ -168,6 +178,8 @@ std::string requirementOf(const NumberRule& rule)
         return "above " + numberText(rule.lowest) + " and below " + numberText(rule.highest);
     if (rule.leastAboveZero > 0)
         return "0, or from " + numberText(rule.leastAboveZero) + " to " + numberText(rule.highest);
+    if (rule.isUnitLength)
+        return "a direction of length 1";
     return "from " + numberText(rule.lowest) + " to " + numberText(rule.highest);
 }
 
@@ -193,6 +205,16 @@ bool isUsable(const NumberRule& rule, double value)
     if (value > 0 && value < rule.leastAboveZero)
         return false;
     return value >= rule.lowest && (value <= rule.highest || rule.isHeldAtHighest);
+}
+
+// The length of the vector the words give, as a system copied from the
+// template holds it.
+double copiedLength(const std::vector<std::string>& words)
+{
+    double squares = 0;
+    for (const std::string& word : words)
+        squares += std::pow(double(copiedValue(valueOf(word))), 2);
+    return std::sqrt(squares);
 }
 
 const char* const rendererParameter = "renderer";
@@ -227,6 +249,11 @@ ParticleParameterCheck checkParticleParameter(const std::string& name, const std
         return check;
     const NumberRule& rule = *found->second;
     check.requirement = requirementOf(rule);
+    const double length = rule.isUnitLength ? copiedLength(words) : 1;
+    if (length < shortestNormal || length > longestNormal) {
+        check.outcome = ParticleParameterCheck::Outcome::unusable;
+        return check;
+    }
     for (const std::string& word : words) {
         const float value = valueOf(word);
         if (!isUsable(rule, value) || !isUsable(rule, copiedValue(value))) {

@@ -337,6 +337,7 @@ TEST_F(ResourceLocationsTest, ParticleNumbersTheEngineCannotTakeAreNamedAndTheTe
     const std::string anyNumber = "unusable, from -1e+18 to 1e+18 needed, left out";
     const std::string insideUnit = "unusable, above 0 and below 1 needed, left out";
     const std::string held = "over the limit of 10000, held there";
+    const std::string normal = "unusable, a direction of length 1 needed, left out";
     struct Row {
         std::string object; // empty: the system itself
         std::string property;
@@ -362,7 +363,10 @@ TEST_F(ResourceLocationsTest, ParticleNumbersTheEngineCannotTakeAreNamedAndTheTe
         {"", "iteration_interval 1e-10", "unusable, 0, or from 0.001 to 1e+18 needed, left out"},
         {"", "renderer sprites", "unusable, a renderer type of billboard needed, left out"},
         {"", "quota 200000000", held}, {"", "emit_emitter_quota 100000000", held},
-        {"emitter Point", "emission_rate 100000", held}};
+        {"emitter Point", "emission_rate 100000", held},
+        // Each grows a particle's speed at every bounce.
+        {"affector DeflectorPlane", "bounce 1.5", "unusable, from -1 to 1 needed, left out"},
+        {"affector DeflectorPlane", "plane_normal 0 1 1", normal}, {"affector DeflectorPlane", "plane_normal 0 0 0", normal}};
     sharedTestRoot().loadPlugin(std::string(ZARNITH_OGRE_PLUGIN_DIR) + "/Plugin_ParticleFX");
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];
