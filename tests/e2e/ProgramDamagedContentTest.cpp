@@ -427,7 +427,6 @@ const std::vector<DamagedFile>& damagedFiles()
          "[ERROR] script zarnithPostFX.compositor not fully read: ScriptCompiler - invalid parameters in "
          "zarnithPostFX.compositor(6): compositor PostFX left out, its texture scene of 76800 x 1080 pixels", "D3D9",
          libraryArchive},
-        // The engine looks the picture up only as the effect is switched on.
         {"screen effects borrowing a missing compositor's picture", "zarnithPostFX.compositor",
          replaced("texture scene target_width target_height PF_R8G8B8", "texture_ref scene Missing scene"),
          "[ERROR] compositor PostFX left out: ", "D3D11", libraryArchive},
