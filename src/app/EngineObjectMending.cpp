@@ -3,7 +3,6 @@
 #include "app/CompositorBudget.h"
 #include "core/materials/MaterialTextures.h"
 
-#include <OgreCompositionPass.h>
 #include <OgreCompositionTargetPass.h>
 #include <OgreCompositionTechnique.h>
 #include <OgreCompositor.h>

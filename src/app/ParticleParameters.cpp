@@ -66,8 +66,8 @@ const NumberRule stepInterval{0, largestMagnitude, false, false, shortestStep};
 // may come out a little longer; shorter only slows particles.
 const NumberRule bounceFactor{-1, 1};
 const NumberRule planeNormal{-1, 1, false, false, 0, true};
-constexpr double longestNormal = 1 + 1e-5;
-constexpr double shortestNormal = 1 - 1e-3;
+constexpr double longestUnitLength = 1 + 1e-5;
+constexpr double shortestUnitLength = 1 - 1e-3;
 // Rows and columns of a texture sheet, which the renderer keeps in a byte.
 const NumberRule sheetCount{0, 255};
 
@@ -250,7 +250,7 @@ ParticleParameterCheck checkParticleParameter(const std::string& name, const std
     const NumberRule& rule = *found->second;
     check.requirement = requirementOf(rule);
     const double length = rule.isUnitLength ? copiedLength(words) : 1;
-    if (length < shortestNormal || length > longestNormal) {
+    if (length < shortestUnitLength || length > longestUnitLength) {
         check.outcome = ParticleParameterCheck::Outcome::unusable;
         return check;
     }

@@ -56,7 +56,7 @@ void applyColour(Level& level, bool isPlayView)
     if (level.isPostVignette && isPlayView)
         GameCamera::setVignette(true);
     restartCompositor(level.colourCompositor,
-                     isPlayView && (level.isPostNoise || level.isPostChromatic || colourCorrection != 0.0f));
+                      isPlayView && (level.isPostNoise || level.isPostChromatic || colourCorrection != 0.0f));
 }
 
 void applyTelevision(Level& level, bool isPlayView)
