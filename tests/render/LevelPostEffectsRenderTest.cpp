@@ -5,6 +5,7 @@
 #include "support/RenderScene.h"
 
 #include "app/CompositorBudget.h"
+#include "app/CompositorSwitch.h"
 #include "core/Game.h"
 #include "play/Level.h"
 #include "world/GameCamera.h"
@@ -163,7 +164,21 @@ TEST(LevelPostEffects, AnEffectTheEngineCannotSetUpIsNamedOnceAndLeftOut)
     EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
                             [](auto& line) { return line.rfind("[ERROR] compositor Test/Broken left out: ", 0) == 0; }),
               1);
-    compositors.remove(broken);
+    // One that takes its picture from another is switched off with it.
+    Ogre::CompositionTechnique::TextureDefinition* shared = broken->getTechnique(0)->getTextureDefinition("borrowed");
+    shared->refCompName.clear(), shared->scope = Ogre::CompositionTechnique::TS_CHAIN;
+    shared->width = shared->height = 64, shared->formatList = {Ogre::PF_A8R8G8B8};
+    const Ogre::CompositorPtr borrower = compositors.create("Test/Borrower", Ogre::RGN_DEFAULT);
+    borrower->createTechnique()->createTextureDefinition("borrowed")->refCompName = "Test/Broken";
+    borrower->getTechnique(0)->getTextureDefinition("borrowed")->refTexName = "borrowed";
+    borrower->getTechnique(0)->createTargetPass()->setOutputName("borrowed");
+    level.tvCompositor = compositors.addCompositor(viewport, "Test/Broken");
+    level.colourCompositor = compositors.addCompositor(viewport, "Test/Borrower");
+    level.tvCompositor->setEnabled(true), level.colourCompositor->setEnabled(true);
+    switchCompositor(level.tvCompositor, false);
+    scene.renderFrame(); // where the chain that could not be built threw
+    EXPECT_TRUE(log.containsPrefix("[ERROR] compositor Test/Borrower switched off: "));
+    compositors.removeCompositorChain(viewport);
 }
 
 } // namespace
