@@ -35,9 +35,7 @@ TEST(WindowLayout, SmallSizesGrowToTheMinimumAndNegativePositionsBecome64)
     EXPECT_EQ(layout.createWidth, 1280);
 }
 
-// A window wholly on the desktop keeps its place, however near an edge, and
-// the room left shrinks it; one partly off the desktop (a place kept from a
-// larger desktop) is centred as on a first start, then fitted.
+// A window partly off the desktop (a place kept from a larger one) is centred, then fitted.
 TEST(WindowLayout, AWindowKeepsItsPlaceUnlessItWouldLiePartlyOffTheDesktop)
 {
     struct Case {
@@ -59,8 +57,7 @@ TEST(WindowLayout, AWindowKeepsItsPlaceUnlessItWouldLiePartlyOffTheDesktop)
     }
 }
 
-// A start on a smaller desktop stores the player's window, not what that
-// desktop made of it, unless the player moved or resized it since.
+// Unless the player moved or resized it since, the window asked for is stored.
 TEST(WindowLayout, ThePlayersWindowIsStoredRatherThanWhatASmallerDesktopForced)
 {
     const WindowRequest request = windowed(1280, 720, 560, 300);

@@ -111,7 +111,6 @@ TEST(ConfigReading, NumbersOutOfAKeysRangeTakeTheTemplatesValue)
              {"shadowTextureRes", "65536", "512"}, {"shadowTextureRes", "0", "512"},
              {"shadowTextureRes", "4096", "4096"}, {"GpuFlush", "2000000000", "0"}, {"GpuFlush", "-5", "-5"},
              {"masterVolume", "1000000", "80"}, {"sfxVolume", "-1", "40"},
-             // No finite number, or none at all: unusable.
              {"gizmosSize", "nan", "3"}, {"snap3DAngleSize", "inf", "15"}, {"gridAngle", "-inf", "15"},
              {"masterVolume", "", "80"}, {"language", "", "english"}}) {
         Game& game = cleanGame();
@@ -168,8 +167,7 @@ TEST(ConfigReading, ReadsEveryLineThatReadsAndKeepsAFileThatDoesNot)
     }
 }
 
-// A settings file over its bound is not read and never written over; one
-// within it is both. A link is written through, and stays a link.
+// A file over its bound is neither read nor written over; a link stays a link.
 TEST(ConfigReading, AFileOverItsBoundIsKeptAndALinkedOneWrittenThrough)
 {
     const std::string player = "[sound] \nmasterVolume  = 37 \n";
@@ -193,8 +191,7 @@ TEST(ConfigReading, AFileOverItsBoundIsKeptAndALinkedOneWrittenThrough)
     }
 }
 
-// A file that became a pipe after its folder was listed throws as in Ogre's
-// own folder archive, which the engine's loaders expect.
+// A file that became a pipe after the listing throws as the engine's loaders expect.
 TEST(ConfigReading, AFileTurnedAwayAfterTheListingThrowsAsInOgresArchive)
 {
     const std::string text = "[sound] \n";

@@ -176,8 +176,7 @@ TEST_F(PauseMenuTest, AButtonHeldAsTheMenuOpensActsOnlyWhenPressedAgain)
     game.shootButton[0] = OIS::KC_Z;
     struct Case {
         SDL_Scancode held;
-        // After the press that follows letting go.
-        bool isOpen;
+        bool isOpen; // after the press that follows letting go
         std::uint32_t selected;
     };
     const Case cases[] = {{SDL_SCANCODE_Z, false, 0}, {SDL_SCANCODE_RETURN, false, 0}, {SDL_SCANCODE_DOWN, true, 1}};

@@ -50,6 +50,8 @@ namespace {
 
 // While set, writes into temporary files of a replacement fail as on a full disk.
 bool isDiskFull = false;
+// While set, a file of this name does not open for reading (the tests run as root).
+std::string unreadableName;
 
 bool endsWith(const std::string& text, const std::string& end)
 {
@@ -67,14 +69,6 @@ extern "C" ssize_t write(int fd, const void* data, size_t size)
     }
     return real(fd, data, size);
 }
-
-namespace {
-
-// While set, a file of this name does not open for reading, as one the player
-// may not read (mode 000) does not; the tests run as root, who may read it.
-std::string unreadableName;
-
-} // namespace
 
 extern "C" int open(const char* path, int flags, ...)
 {
@@ -130,8 +124,7 @@ TEST(FileReplace, BothWritersSyncTheDataThenRenameThenSyncTheFolder)
     game.highScores = highScoreTable();
 }
 
-// Files kept with the player's dotfiles: each writer replaces the file its
-// link leads to, as safely and in that file's own folder, and the link stays.
+// Each writer replaces the file a link leads to, in that file's folder; the link stays.
 TEST(FileReplace, BothWritersReplaceTheFileALinkLeadsTo)
 {
     gametest::IniFolder ini;

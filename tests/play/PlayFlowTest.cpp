@@ -238,9 +238,7 @@ TEST_F(PlayFlow, ARespawnReturnsToTheCheckpointAsTheGameAsks)
     state.camera = nullptr;
 }
 
-// The copies a reset frees (a boss showing its bar, an enemy just hit) are
-// read neither by the boss bar the next frame draws nor by the HUD's bars,
-// whether a return to a checkpoint resets the level or the pause menu's restart.
+// Neither bar reads a boss or a hit enemy that a checkpoint's reset or a restart frees.
 TEST_F(PlayFlow, NoBarReadsTheEnemiesAResetFrees)
 {
     GameCamera camera;

@@ -161,7 +161,6 @@ TEST(PlayInput, PlayPausesOnceWhenTheControllerGoesAway)
     EXPECT_FALSE(game.isPaused);
 }
 
-// The play state's own window handling, without a level built.
 class WindowOnlyPlayState : public playState {
     void enter(Ogre::RenderWindow*) override {}
     void exit() override {}

@@ -243,8 +243,7 @@ struct LevelEndCase {
     bool pressesStart;
 };
 
-// The ship's drawn box seen through the play camera: its centre (x) and
-// its width (y), in pixels across.
+// The ship's drawn box through the play camera: its centre (x) and width (y) in pixels.
 Ogre::Vector2 shipOnScreen(const Player& ship)
 {
     const Ogre::Camera& view = *ship.camera;
@@ -263,8 +262,7 @@ protected:
     static constexpr int turnFrames = 15; // a turn every half second
     static constexpr float answeringPart = 0.75f;
 
-    // Frames until the condition holds; at every turn, weighs how far the
-    // ship swung on screen the way it was steered.
+    // Frames until the condition holds, weighing the ship's swing at every turn.
     bool playUntil(const std::function<bool()>& done)
     {
         return runUntil(done, [&] {

@@ -44,9 +44,8 @@ TEST_F(TriggerItemDrop, DropsTheItemsAtTheTriggerNode)
     EXPECT_EQ(unknown->status, 3u);
 }
 
-// From the same random draws, a radius beyond every integer scatters an item
-// the way a wide one does, as far as an integer reaches; one that is not a
-// number leaves it at the trigger's point.
+// From the same draws, a radius past every integer scatters as a wide one does, as
+// far as an integer reaches; one not a number leaves the item at the trigger.
 TEST_F(TriggerItemDrop, ARadiusOutOfRangeScattersAsFarAsAnIntegerReaches)
 {
     addDefinition(game, "Coin");
