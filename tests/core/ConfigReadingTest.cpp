@@ -94,9 +94,9 @@ TEST(ConfigReading, TheGamesTemplateFillsWhatTheFileLacks)
 }
 
 // A number out of a key's range (beyond 32 bits, negative where the key
-// cannot be, a size beyond a float's whole numbers), one not finite and an
-// emptied key take the template's value, with one line naming the key; a
-// whole number is written back whole.
+// cannot be, a size beyond a float's whole numbers) takes the template's
+// value, with one line naming the key; a whole number is written back whole.
+// So do a number not finite and an emptied key.
 TEST(ConfigReading, NumbersOutOfAKeysRangeTakeTheTemplatesValue)
 {
     const Ogre::ConfigFile gameTemplate =
@@ -129,9 +129,9 @@ TEST(ConfigReading, NumbersOutOfAKeysRangeTakeTheTemplatesValue)
 // unreadable file, or a folder in the way of the copy's temporary file.
 enum class Beside { nothing, olderCopy, blockedCopy };
 
-// Read and saved as the program does, a Latin-1 comment, the NUL bytes a
-// crash left at the end, a byte order mark (also of UTF-16) and an old Mac's
-// line ends cost nothing; a file in UTF-16 gives the defaults and
+// A byte order mark (also of UTF-16) and an old Mac's line ends cost nothing.
+// Read and saved as the program does, a Latin-1 comment and the NUL bytes a
+// crash left at the end cost nothing; a file in UTF-16 gives the defaults and
 // is kept as config.ini.unread (beside an older copy, as config.ini.unread.2),
 // or stays config.ini itself when that copy cannot be made.
 TEST(ConfigReading, ReadsEveryLineThatReadsAndKeepsAFileThatDoesNot)

@@ -164,8 +164,8 @@ TEST_F(PauseMenuTest, HoldingAKeyMovesOneEntryEveryLockAndReturnConfirmsOnce)
     EXPECT_FALSE(menu.background.overlay->isVisible());
 }
 
-// Fire, Return or a direction held in play as Escape opens the menu chooses
-// and moves nothing; pressed again, it acts.
+// Fire, or Return, held in play as Escape opens the menu chooses nothing.
+// A direction moves nothing; pressed again, it moves.
 TEST_F(PauseMenuTest, AButtonHeldAsTheMenuOpensActsOnlyWhenPressedAgain)
 {
     Level level;

@@ -1,7 +1,7 @@
 // The settings and high-score writers put their data on the disk before the
 // new file takes the old one's name. The test binary's own fsync and rename
 // stand in front of the C library's and note each call; its own write can
-// find the disk full, and its own open a file the player may not read.
+// find the disk full.
 #include "Main/FirstRun.h"
 #include "core/GameTestSupport.h"
 #include "support/LogCapture.h"

@@ -1,7 +1,6 @@
 // The play flow by game mode: one frame of it from each mode, the shots a
-// mode change ends, the return to a checkpoint, the enemies a reset frees
-// that no bar reads again, and many level resets that hand no shot record
-// out twice.
+// mode change ends, the return to a checkpoint, and many level resets that
+// hand no shot record out twice.
 #include "combat/ShotFlightScene.h"
 
 #include "combat/Enemy.h"

@@ -232,10 +232,10 @@ TEST_F(PlayFlow, PausingSoundsWithoutTheMenuAndARestartEndsScriptedControl)
 }
 
 // The end of the first level, played to LEVEL COMPLETE in every course, by
-// a player who weaves left and right, watched as drawn: the ship is held
-// only after Start; then, at its size of before, it swings as far on screen
-// as before within 3 s of the 2.5 s hold the level means, and it does so at
-// least 3 s before LEVEL COMPLETE.
+// a player who weaves left and right: the ship is held only after Start,
+// and then answers the keys again (moves the way it is steered) within 3 s
+// of the 2.5 s hold the level means.
+// Watched as drawn: as wide as before, and 3 s or more before LEVEL COMPLETE.
 enum class Death { none, beforeCheckpoint, pastCheckpoint, atLastBomb };
 struct LevelEndCase {
     const char* name;
