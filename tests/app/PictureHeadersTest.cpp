@@ -52,8 +52,7 @@ std::string jpegPicture(std::uint16_t width, std::uint16_t height)
 std::string gateFault(const std::string& name)
 {
     try {
-        Ogre::Image picture;
-        picture.load(name, "GAMERSC");
+        Ogre::Image().load(name, "GAMERSC");
     } catch (const Ogre::Exception& e) {
         if (e.getSource() == "checkPictureHeader")
             return e.getDescription();

@@ -168,7 +168,7 @@ TEST(ConfigReading, ReadsEveryLineThatReadsAndKeepsAFileThatDoesNot)
 }
 
 // A file over its bound is neither read nor written over; a link stays a link.
-TEST(ConfigReading, AFileOverItsBoundIsKeptAndALinkedOneWrittenThrough)
+TEST(ConfigReading, AFileOverItsBoundIsKeptALinkedOneWrittenThroughAndAPipeNotRead)
 {
     const std::string player = "[sound] \nmasterVolume  = 37 \n";
     for (const auto& [size, isRead] : std::vector<std::pair<std::uintmax_t, bool>>{{1 << 20, true}, {(1 << 20) + 1, false}}) {
@@ -189,13 +189,8 @@ TEST(ConfigReading, AFileOverItsBoundIsKeptAndALinkedOneWrittenThrough)
         EXPECT_TRUE(boost::filesystem::is_symlink(ini.folder.path() + "config.ini"));
         EXPECT_EQ(ini.folder.read("config.ini").find("[renderer]") != std::string::npos, isRead);
     }
-}
-
-// A file that became a pipe after the listing throws as the engine's loaders expect.
-TEST(ConfigReading, AFileTurnedAwayAfterTheListingThrowsAsInOgresArchive)
-{
-    const std::string text = "[sound] \n";
-    IniFolder ini(&text);
+    // A file that became a pipe after the listing throws as the engine's loaders expect.
+    IniFolder ini(&player);
     boost::filesystem::remove(ini.folder.path() + "config.ini");
     ASSERT_EQ(::mkfifo((ini.folder.path() + "config.ini").c_str(), 0600), 0);
     EXPECT_THROW(Ogre::ResourceGroupManager::getSingleton().openResource("config.ini", "ini"), Ogre::FileNotFoundException);
