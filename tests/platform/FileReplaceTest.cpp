@@ -122,29 +122,24 @@ TEST(FileReplace, BothWritersSyncTheDataThenRenameThenSyncTheFolder)
     EXPECT_NE(ini.folder.read("config.ini").find("\n upKey = 17 \n"), std::string::npos);
     EXPECT_NE(ini.folder.read("high.scores").find("<PREFS lasName"), std::string::npos);
     game.highScores = highScoreTable();
-}
 
-// Each writer replaces the file a link leads to, in that file's folder; the link stays.
-TEST(FileReplace, BothWritersReplaceTheFileALinkLeadsTo)
-{
-    gametest::IniFolder ini;
+    // Each writer replaces the file a link leads to, in that file's folder; the link stays.
+    gametest::IniFolder linked;
     const TempFolder dotfiles;
-    const std::string folder = boost::filesystem::canonical(dotfiles.path()).string() + "/";
-    std::vector<std::string> expected;
+    const std::string dotfolder = boost::filesystem::canonical(dotfiles.path()).string() + "/";
+    std::vector<std::string> throughLinks;
     for (const std::string name : {"config.ini", "high.scores"}) {
         dotfiles.write(name, "");
-        boost::filesystem::create_symlink(folder + name, ini.folder.path() + name);
-        const std::vector<std::string> calls = syncedReplacement(folder + name);
-        expected.insert(expected.end(), calls.begin(), calls.end());
+        boost::filesystem::create_symlink(dotfolder + name, linked.folder.path() + name);
+        const std::vector<std::string> calls = syncedReplacement(dotfolder + name);
+        throughLinks.insert(throughLinks.end(), calls.begin(), calls.end());
     }
-    Game& game = gametest::cleanGame();
-    game.preferenceFolder = ini.folder.path();
+    game.preferenceFolder = linked.folder.path();
     fileCalls().clear();
     game.saveConfig();
     game.saveHighScores();
-
-    EXPECT_EQ(fileCalls(), expected);
-    EXPECT_TRUE(boost::filesystem::is_symlink(ini.folder.path() + "high.scores"));
+    EXPECT_EQ(fileCalls(), throughLinks);
+    EXPECT_TRUE(boost::filesystem::is_symlink(linked.folder.path() + "high.scores"));
     EXPECT_NE(dotfiles.read("high.scores").find("<PREFS lasName"), std::string::npos);
     game.highScores = highScoreTable();
 }
