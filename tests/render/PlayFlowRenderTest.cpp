@@ -262,7 +262,8 @@ protected:
     static constexpr int turnFrames = 15; // a turn every half second
     static constexpr float answeringPart = 0.75f;
 
-    // Frames until the condition holds, weighing the ship's swing at every turn.
+    // Frames until the condition holds; notes the longest stretch of play
+    // in which the ship did not move the way it was steered.
     bool playUntil(const std::function<bool()>& done)
     {
         return runUntil(done, [&] {
