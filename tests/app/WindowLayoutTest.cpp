@@ -37,7 +37,7 @@ TEST(WindowLayout, SmallSizesGrowToTheMinimumAndNegativePositionsBecome64)
 }
 
 // A window partly off the desktop (a place kept from a larger one) is centred, then fitted.
-TEST(WindowLayout, AWindowKeepsItsPlaceUnlessItWouldLiePartlyOffTheDesktop)
+TEST(WindowLayout, AWindowKeepsItsPlaceUnlessPartlyOffTheDesktopAndThePlayersWindowIsStored)
 {
     // The request, the desktop's width and height, and the window shown: centred, x, y, width, height.
     for (const auto& [request, desktopWidth, desktopHeight, shown] : std::vector<std::tuple<WindowRequest, int, int, std::vector<int>>>{
@@ -50,11 +50,7 @@ TEST(WindowLayout, AWindowKeepsItsPlaceUnlessItWouldLiePartlyOffTheDesktop)
         const WindowLayout l = computeWindowLayout(request, desktopWidth, desktopHeight);
         EXPECT_EQ(std::vector<int>({l.centred, l.x, l.y, l.width, l.height}), shown) << request.posX;
     }
-}
-
-// Unless the player moved or resized it since, the window asked for is stored.
-TEST(WindowLayout, ThePlayersWindowIsStoredRatherThanWhatASmallerDesktopForced)
-{
+    // Unless the player moved or resized it since, the window asked for is stored.
     const WindowRequest request = windowed(1280, 720, 560, 300);
     const WindowLayout small = computeWindowLayout(request, 1024, 768);
     Game& game = *Game::getSingletonPtr();
