@@ -13,6 +13,7 @@
 #include <OISKeyboard.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -219,25 +220,17 @@ int controlsTaker(const Game& game)
     return isScreenMode(game.gameMode) ? game.gameMode : Game::controlsTakenByPlay;
 }
 
-// The switches a screen reads besides the shoot slots, confirm and back, each
-// with the member that keeps it held over or as last read; and the moves
-// behind the directions (keys, the pad's arrows and its stick alike).
-using HeldSwitch = std::pair<bool Game::*, bool Game::HeldControls::*>;
-const HeldSwitch heldSwitches[] = {
-    {&Game::startHeld, &Game::HeldControls::start},
-    {&Game::selectHeld, &Game::HeldControls::select},
-    {&Game::upHeld, &Game::HeldControls::up},
-    {&Game::downHeld, &Game::HeldControls::down},
-    {&Game::leftHeld, &Game::HeldControls::left},
-    {&Game::rightHeld, &Game::HeldControls::right},
-};
-using HeldMove = std::pair<float Game::*, bool Game::HeldControls::*>;
-const HeldMove heldMoves[] = {
-    {&Game::moveUp, &Game::HeldControls::up},
-    {&Game::moveDown, &Game::HeldControls::down},
-    {&Game::moveLeft, &Game::HeldControls::left},
-    {&Game::moveRight, &Game::HeldControls::right},
-};
+// Each direction (keys, the pad's arrows and its stick alike) as the game
+// keeps it, with the member that keeps it held over or as last read.
+template <typename Value>
+std::array<std::pair<Value Game::*, bool Game::HeldControls::*>, 4> byDirection(Value Game::*up, Value Game::*down,
+                                                                                 Value Game::*left, Value Game::*right)
+{
+    return {{{up, &Game::HeldControls::up}, {down, &Game::HeldControls::down}, {left, &Game::HeldControls::left},
+             {right, &Game::HeldControls::right}}};
+}
+const auto heldDirections = byDirection(&Game::upHeld, &Game::downHeld, &Game::leftHeld, &Game::rightHeld);
+const auto heldMoves = byDirection(&Game::moveUp, &Game::moveDown, &Game::moveLeft, &Game::moveRight);
 
 // A control held on across a change of taker is neither pressed nor let go
 // by that change: its last value is taken as it reads now.
@@ -253,9 +246,14 @@ void keepCarriedButtonsStill(Game& game, const FrameInput& input, const Game::He
         last.confirm = input.confirm;
     if (before.back || over.back || isCarried(1))
         last.back = input.back;
-    for (const auto& [held, member] : heldSwitches)
+    const auto carry = [&](bool Game::*held, bool Game::HeldControls::*member) {
         if (before.*member || over.*member)
             last.*member = game.*held;
+    };
+    carry(&Game::startHeld, &Game::HeldControls::start);
+    carry(&Game::selectHeld, &Game::HeldControls::select);
+    for (const auto& [held, member] : heldDirections)
+        carry(held, member);
 }
 
 // A screen that comes up over play takes only presses that begin while it

@@ -1,5 +1,4 @@
-// Pictures whose headers lie, opened the engine's way: each is turned away
-// with its fault before a decoder trusts it; honest ones are handed on whole.
+// Pictures whose headers lie are turned away with their fault; honest ones are handed on whole.
 #include "app/PictureHeaders.h"
 
 #include "app/ResourceListeners.h"
@@ -29,37 +28,31 @@ std::string ddsPicture(std::uint32_t width, std::uint32_t height, std::uint32_t 
            + littleWords({32, 0x4}) + format + std::string(20, '\0')
            + littleWords({levels != 1 ? 0x401008u : 0x1000u, volume >> 2, 0, 0, 0}) + std::string(pixelBytes, '\0');
 }
-
 std::string pngPicture(std::uint32_t width, std::uint32_t height)
 {
     const auto big = [](std::uint32_t side) { return std::string{char(side >> 24), char(side >> 16), char(side >> 8), char(side)}; };
     return "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\x0dIHDR", 8) + big(width) + big(height) + std::string("\x08\x06\0\0\0\0\0\0\0", 9);
 }
-
 std::string bmpPicture(std::int32_t width, std::int32_t height, std::size_t pixelBytes)
 {
     return "BM" + littleWords({0, 0, 54, 40, std::uint32_t(width), std::uint32_t(height), 0x180001}) + std::string(24 + pixelBytes, '\0');
 }
-
 std::string tgaPicture(std::uint16_t width, std::uint16_t height, std::size_t pixelBytes)
 {
-    const std::string sides = littleWords({width | std::uint32_t(height) << 16, 0x18}).substr(0, 6); // 24 bits a pixel
-    return std::string("\0\0\x02", 3) + std::string(9, '\0') + sides + std::string(pixelBytes, '\0');
+    return std::string("\0\0\x02", 3) + std::string(9, '\0') + littleWords({width | std::uint32_t(height) << 16, 0x18}).substr(0, 6)
+           + std::string(pixelBytes, '\0'); // 24 bits a pixel
 }
-
 std::string jpegPicture(std::uint16_t width, std::uint16_t height)
 {
     const std::string frame{'\xFF', '\xC0', 0, 11, 8, char(height >> 8), char(height), char(width >> 8), char(width), 1};
     return std::string("\xFF\xD8\xFF\xFE\0\x04hi", 8) + frame + std::string("\x01\x11\0\xFF\xD9", 5);
 }
 
-// The gate's fault as the engine's image loader meets it; empty when the
-// picture passed (its decoder may still refuse it).
+// The gate's fault as the engine's image loader meets it; empty when passed.
 std::string gateFault(const std::string& name)
 {
     try {
-        Ogre::Image picture;
-        picture.load(name, "GAMERSC");
+        Ogre::Image().load(name, "GAMERSC");
     } catch (const Ogre::Exception& e) {
         if (e.getSource() == "checkPictureHeader")
             return e.getDescription();
@@ -95,13 +88,12 @@ TEST(PictureHeaders, LyingHeadersAreTurnedAwayWithTheirFaultAndHonestOnesPass)
         {"frameless.jpg", jpegPicture(8, 8).substr(0, 8), "JPEG without a frame header"},
         {"honest.jpg", jpegPicture(640, 480), ""},
     };
-    for (const auto& picture : cases)
-        folder.write(picture[0], picture[1]);
+    for (const auto& [name, bytes, fault] : cases)
+        folder.write(name, bytes);
     ResourceGroupScope::addFolder(folder.path(), "GAMERSC");
     for (const auto& picture : cases)
         EXPECT_EQ(gateFault(picture[0]), picture[2]) << picture[0];
 
-    // The picture read for its header is decoded from its start.
     Ogre::Image honest;
     honest.load("honest.dds", "GAMERSC");
     EXPECT_EQ(std::make_pair(honest.getWidth(), honest.getNumMipmaps()), std::make_pair(8u, 3u));

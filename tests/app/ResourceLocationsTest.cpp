@@ -213,7 +213,6 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
     program.write("gamersc/g.material", doubling);
     program.write("gamersc/h.material", "set $a \"$a x\"\n" + material("Test/Endless", "$a"));
     program.write("gamersc/i.material", "import * from \"i.material\"\n" + material("Test/ImportsItself", "1 0 0"));
-    // Only the material that inherits itself, through another or directly, is lost.
     program.write("gamersc/q.material", "material Test/Self : Test/Self\n{\n}\nmaterial Test/Loop1 : Test/Loop2\n{\n}\n"
                                         "material Test/Loop2 : Test/Loop1\n{\n}\n" + material("Test/BesideSelf", "1 0 0"));
     // Ogre made glyphs up to the last range's end, in 32 bits, for ever.

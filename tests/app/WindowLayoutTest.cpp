@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -35,34 +36,21 @@ TEST(WindowLayout, SmallSizesGrowToTheMinimumAndNegativePositionsBecome64)
     EXPECT_EQ(layout.createWidth, 1280);
 }
 
-// A window wholly on the desktop keeps its place, however near an edge, and
-// the room left shrinks it; one partly off the desktop (a place kept from a
-// larger desktop) is centred as on a first start, then fitted.
-TEST(WindowLayout, AWindowKeepsItsPlaceUnlessItWouldLiePartlyOffTheDesktop)
+// A window partly off the desktop (a place kept from a larger one) is centred, then fitted.
+TEST(WindowLayout, AWindowKeepsItsPlaceUnlessPartlyOffTheDesktopAndThePlayersWindowIsStored)
 {
-    struct Case {
-        WindowRequest request;
-        int desktopWidth, desktopHeight;
-        std::vector<int> shown; // centred, x, y, width, height
-    };
-    const Case cases[] = {
-        {windowed(1280, 720, 560, 300), 1920, 1080, {false, 560, 300, 1280, 720}},
-        {windowed(1280, 720, 640, 360), 1920, 1080, {false, 640, 360, 1216, 684}},
-        {windowed(1280, 720, 641, 360), 1920, 1080, {true, 0, 0, 1280, 720}},
-        {windowed(1280, 720, 320, 180), 1024, 768, {true, 0, 0, 972, 720}},
-        {windowed(1920, 1080), 1920, 1080, {true, 0, 0, 1824, 1026}},
-        {windowed(1280, 720, 4000, 3000), 1920, 1080, {true, 0, 0, 1280, 720}},
-    };
-    for (const Case& c : cases) {
-        const WindowLayout l = computeWindowLayout(c.request, c.desktopWidth, c.desktopHeight);
-        EXPECT_EQ(std::vector<int>({l.centred, l.x, l.y, l.width, l.height}), c.shown) << c.request.posX;
+    // The request, the desktop's width and height, and the window shown: centred, x, y, width, height.
+    for (const auto& [request, desktopWidth, desktopHeight, shown] : std::vector<std::tuple<WindowRequest, int, int, std::vector<int>>>{
+             {windowed(1280, 720, 560, 300), 1920, 1080, {false, 560, 300, 1280, 720}},
+             {windowed(1280, 720, 640, 360), 1920, 1080, {false, 640, 360, 1216, 684}},
+             {windowed(1280, 720, 641, 360), 1920, 1080, {true, 0, 0, 1280, 720}},
+             {windowed(1280, 720, 320, 180), 1024, 768, {true, 0, 0, 972, 720}},
+             {windowed(1920, 1080), 1920, 1080, {true, 0, 0, 1824, 1026}},
+             {windowed(1280, 720, 4000, 3000), 1920, 1080, {true, 0, 0, 1280, 720}}}) {
+        const WindowLayout l = computeWindowLayout(request, desktopWidth, desktopHeight);
+        EXPECT_EQ(std::vector<int>({l.centred, l.x, l.y, l.width, l.height}), shown) << request.posX;
     }
-}
-
-// A start on a smaller desktop stores the player's window, not what that
-// desktop made of it, unless the player moved or resized it since.
-TEST(WindowLayout, ThePlayersWindowIsStoredRatherThanWhatASmallerDesktopForced)
-{
+    // Unless the player moved or resized it since, the window asked for is stored.
     const WindowRequest request = windowed(1280, 720, 560, 300);
     const WindowLayout small = computeWindowLayout(request, 1024, 768);
     Game& game = *Game::getSingletonPtr();

@@ -126,8 +126,6 @@ TEST(ShotFlight, ShotsAreWhereTheFlightRulesPutThemAfterSetTimes)
     }
 }
 
-// A shot flies on to the edge of the reach of data, 1000 units a step, and
-// stops there.
 TEST(ShotFlight, AShotStopsAtTheEdgeOfTheReachOfData)
 {
     ShotFlightScene scene;

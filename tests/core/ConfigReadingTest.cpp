@@ -94,9 +94,9 @@ TEST(ConfigReading, TheGamesTemplateFillsWhatTheFileLacks)
 }
 
 // A number out of a key's range (beyond 32 bits, negative where the key
-// cannot be, a size beyond a float's whole numbers), one not finite and an
-// emptied key take the template's value, with one line naming the key; a
-// whole number is written back whole.
+// cannot be, a size beyond a float's whole numbers) takes the template's
+// value, with one line naming the key; a whole number is written back whole.
+// So do a number not finite and an emptied key.
 TEST(ConfigReading, NumbersOutOfAKeysRangeTakeTheTemplatesValue)
 {
     const Ogre::ConfigFile gameTemplate =
@@ -111,7 +111,6 @@ TEST(ConfigReading, NumbersOutOfAKeysRangeTakeTheTemplatesValue)
              {"shadowTextureRes", "65536", "512"}, {"shadowTextureRes", "0", "512"},
              {"shadowTextureRes", "4096", "4096"}, {"GpuFlush", "2000000000", "0"}, {"GpuFlush", "-5", "-5"},
              {"masterVolume", "1000000", "80"}, {"sfxVolume", "-1", "40"},
-             // No finite number, or none at all: unusable.
              {"gizmosSize", "nan", "3"}, {"snap3DAngleSize", "inf", "15"}, {"gridAngle", "-inf", "15"},
              {"masterVolume", "", "80"}, {"language", "", "english"}}) {
         Game& game = cleanGame();
@@ -130,9 +129,9 @@ TEST(ConfigReading, NumbersOutOfAKeysRangeTakeTheTemplatesValue)
 // unreadable file, or a folder in the way of the copy's temporary file.
 enum class Beside { nothing, olderCopy, blockedCopy };
 
-// Read and saved as the program does, a Latin-1 comment, the NUL bytes a
-// crash left at the end, a byte order mark (also of UTF-16) and an old Mac's
-// line ends cost nothing; a file in UTF-16 gives the defaults and
+// A byte order mark (also of UTF-16) and an old Mac's line ends cost nothing.
+// Read and saved as the program does, a Latin-1 comment and the NUL bytes a
+// crash left at the end cost nothing; a file in UTF-16 gives the defaults and
 // is kept as config.ini.unread (beside an older copy, as config.ini.unread.2),
 // or stays config.ini itself when that copy cannot be made.
 TEST(ConfigReading, ReadsEveryLineThatReadsAndKeepsAFileThatDoesNot)
@@ -168,9 +167,8 @@ TEST(ConfigReading, ReadsEveryLineThatReadsAndKeepsAFileThatDoesNot)
     }
 }
 
-// A settings file over its bound is not read and never written over; one
-// within it is both. A link is written through, and stays a link.
-TEST(ConfigReading, AFileOverItsBoundIsKeptAndALinkedOneWrittenThrough)
+// A file over its bound is neither read nor written over; a link stays a link.
+TEST(ConfigReading, AFileOverItsBoundIsKeptALinkedOneWrittenThroughAndAPipeNotRead)
 {
     const std::string player = "[sound] \nmasterVolume  = 37 \n";
     for (const auto& [size, isRead] : std::vector<std::pair<std::uintmax_t, bool>>{{1 << 20, true}, {(1 << 20) + 1, false}}) {
@@ -191,14 +189,8 @@ TEST(ConfigReading, AFileOverItsBoundIsKeptAndALinkedOneWrittenThrough)
         EXPECT_TRUE(boost::filesystem::is_symlink(ini.folder.path() + "config.ini"));
         EXPECT_EQ(ini.folder.read("config.ini").find("[renderer]") != std::string::npos, isRead);
     }
-}
-
-// A file that became a pipe after its folder was listed throws as in Ogre's
-// own folder archive, which the engine's loaders expect.
-TEST(ConfigReading, AFileTurnedAwayAfterTheListingThrowsAsInOgresArchive)
-{
-    const std::string text = "[sound] \n";
-    IniFolder ini(&text);
+    // A file that became a pipe after the listing throws as the engine's loaders expect.
+    IniFolder ini(&player);
     boost::filesystem::remove(ini.folder.path() + "config.ini");
     ASSERT_EQ(::mkfifo((ini.folder.path() + "config.ini").c_str(), 0600), 0);
     EXPECT_THROW(Ogre::ResourceGroupManager::getSingleton().openResource("config.ini", "ini"), Ogre::FileNotFoundException);

@@ -19,8 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -368,10 +366,8 @@ TEST_F(GamePads, DuringPlayTheMouseFiresInTheFirstPlayerStateAndAimingCountsInPl
     game.mouseLeft = game.mouseRight = false;
 }
 
-// Fire, a direction (a key or the pad's stick) or start held from play into
-// the pause menu and back is neither pressed nor let go by either change: a
-// trigger of the level waiting on one does not go off, and the menu sees no
-// move.
+// A control held from play into the pause menu and back is neither pressed
+// nor let go by either change, and the menu sees no move.
 TEST_F(GamePads, AControlHeldAcrossThePauseMenuIsNeitherPressedNorLetGoByIt)
 {
     Level level;
@@ -384,13 +380,9 @@ TEST_F(GamePads, AControlHeldAcrossThePauseMenuIsNeitherPressedNorLetGoByIt)
         return game.shootPressed[0] || game.shootReleased[0] || game.downPressed || game.downReleased
                || game.startPressed || game.startReleased;
     };
-    const std::pair<const char*, std::function<void(bool)>> holds[] = {
-        {"fire", [this](bool on) { key(SDL_SCANCODE_Z, on); }},
-        {"Down", [this](bool on) { key(SDL_SCANCODE_DOWN, on); }},
-        {"start", [this](bool on) { key(SDL_SCANCODE_SPACE, on); }},
-        {"the stick down", [this](bool on) { pad.setAxis(SDL_CONTROLLER_AXIS_LEFTY, on ? 32767 : 0); }},
-    };
-    for (const auto& [name, hold] : holds) {
+    // Fire, Down, start and, for no key, the stick down.
+    for (const SDL_Scancode name : {SDL_SCANCODE_Z, SDL_SCANCODE_DOWN, SDL_SCANCODE_SPACE, SDL_SCANCODE_UNKNOWN}) {
+        const auto hold = [&](bool on) { name ? key(name, on) : pad.setAxis(SDL_CONTROLLER_AXIS_LEFTY, on ? 32767 : 0); };
         hold(true);
         frame();
         for (const bool isOpen : {true, false}) {

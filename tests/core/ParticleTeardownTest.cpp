@@ -22,8 +22,7 @@ struct ProbeEmitters : Ogre::ParticleEmitterFactory {
     std::size_t listed() const { return mEmitters.size(); }
 };
 
-// A template's first emitter emits its second: the systems alive share
-// 10,000 emitted emitters, and the teardown takes them off the lists too.
+// The systems alive share 10,000 emitted emitters; the teardown unlists them too.
 TEST(ParticleTeardown, DeletesTheScenesPartsOnceAndOnlyWhenNoSystemIsLeft)
 {
     EffectsTestScene world;

@@ -159,8 +159,6 @@ TEST_F(ExplosionsReaderTest, EmptyRepeatedAndNestedExplosions)
     EXPECT_TRUE(explosions.at("Empty").second.empty());
 }
 
-// Child references spawn the elements of the explosions they name: one
-// explosion may not spawn more pieces than it may hold elements.
 TEST_F(ExplosionsReaderTest, ChildReferencesPastTheLimitOfPiecesAreLeftOut)
 {
     std::string bursts;

@@ -102,10 +102,8 @@ TEST_F(HighScoreReader, AnEmptyFileEmptiesTheTableButKeepsTheLastName)
     EXPECT_EQ(game.highScores.lastEnteredName, "OLDNAME");
 }
 
-// A player's damaged file gives every row that reads, and is kept as
-// high.scores.unread before the next save writes over it; one of which
-// nothing reads leaves the table. Saved as UTF-16 without its byte order
-// mark, every line holds NUL bytes.
+// A damaged file gives every row that reads and is kept as high.scores.unread
+// before the save; one of which nothing reads (UTF-16 unmarked) leaves the table.
 TEST_F(HighScoreReader, EveryRowThatReadsIsKeptAndTheDamagedFileCopiedBeforeTheSave)
 {
     const std::string best = "<SCORE name = \"PLAYERBEST\" lastLevel=\"3\" score=\"987654\" />\n";

@@ -55,8 +55,7 @@ struct HostileSettings {
     // The windowed size written back, on a 1920x1080 screen, once the player
     // has made the window 100 narrower and 50 lower (never below 1280x720).
     int width, height;
-    // The place written back when the window was centred because the one
-    // asked for lay partly off the desktop, and the player did not move it.
+    // The place written back when the one asked for lay partly off the desktop.
     std::vector<int> askedPlace = {};
 };
 

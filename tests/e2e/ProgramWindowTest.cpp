@@ -227,8 +227,6 @@ TEST(ProgramWindow, WithoutFocusTheLoopIdlesAndStillHearsTheClose)
     EXPECT_NE(run.logText().find("Quitting the game"), std::string::npos);
 }
 
-// Another program destroys the window, while the game draws into it and
-// while it idles without focus.
 TEST(ProgramWindow, AWindowDestroyedByAnotherProgramQuitsAndSaves)
 {
     if (!haveDisplay())
@@ -268,8 +266,6 @@ TEST(ProgramWindow, MissingArchiveIsLoggedAndAnEarlyCloseIsHonoured)
     expectInOrder(log, {"will start the main loop", "Quitting the game"});
 }
 
-// Without a game there is nothing to play: the program says so and ends
-// before its window shows.
 TEST(ProgramWindow, AGameFolderWithoutAGameFileSaysSoAndEnds)
 {
     if (!haveDisplay())

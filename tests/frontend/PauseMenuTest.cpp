@@ -164,8 +164,8 @@ TEST_F(PauseMenuTest, HoldingAKeyMovesOneEntryEveryLockAndReturnConfirmsOnce)
     EXPECT_FALSE(menu.background.overlay->isVisible());
 }
 
-// Fire, Return or a direction held in play as Escape opens the menu chooses
-// and moves nothing; pressed again, it acts.
+// Fire, or Return, held in play as Escape opens the menu chooses nothing.
+// A direction moves nothing; pressed again, it moves.
 TEST_F(PauseMenuTest, AButtonHeldAsTheMenuOpensActsOnlyWhenPressedAgain)
 {
     Level level;
@@ -176,8 +176,7 @@ TEST_F(PauseMenuTest, AButtonHeldAsTheMenuOpensActsOnlyWhenPressedAgain)
     game.shootButton[0] = OIS::KC_Z;
     struct Case {
         SDL_Scancode held;
-        // After the press that follows letting go.
-        bool isOpen;
+        bool isOpen; // after the press that follows letting go
         std::uint32_t selected;
     };
     const Case cases[] = {{SDL_SCANCODE_Z, false, 0}, {SDL_SCANCODE_RETURN, false, 0}, {SDL_SCANCODE_DOWN, true, 1}};

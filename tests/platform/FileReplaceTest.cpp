@@ -1,7 +1,7 @@
 // The settings and high-score writers put their data on the disk before the
 // new file takes the old one's name. The test binary's own fsync and rename
 // stand in front of the C library's and note each call; its own write can
-// find the disk full, and its own open a file the player may not read.
+// find the disk full.
 #include "Main/FirstRun.h"
 #include "core/GameTestSupport.h"
 #include "support/LogCapture.h"
@@ -50,6 +50,8 @@ namespace {
 
 // While set, writes into temporary files of a replacement fail as on a full disk.
 bool isDiskFull = false;
+// While set, a file of this name does not open for reading (the tests run as root).
+std::string unreadableName;
 
 bool endsWith(const std::string& text, const std::string& end)
 {
@@ -67,14 +69,6 @@ extern "C" ssize_t write(int fd, const void* data, size_t size)
     }
     return real(fd, data, size);
 }
-
-namespace {
-
-// While set, a file of this name does not open for reading, as one the player
-// may not read (mode 000) does not; the tests run as root, who may read it.
-std::string unreadableName;
-
-} // namespace
 
 extern "C" int open(const char* path, int flags, ...)
 {
@@ -128,30 +122,24 @@ TEST(FileReplace, BothWritersSyncTheDataThenRenameThenSyncTheFolder)
     EXPECT_NE(ini.folder.read("config.ini").find("\n upKey = 17 \n"), std::string::npos);
     EXPECT_NE(ini.folder.read("high.scores").find("<PREFS lasName"), std::string::npos);
     game.highScores = highScoreTable();
-}
 
-// Files kept with the player's dotfiles: each writer replaces the file its
-// link leads to, as safely and in that file's own folder, and the link stays.
-TEST(FileReplace, BothWritersReplaceTheFileALinkLeadsTo)
-{
-    gametest::IniFolder ini;
+    // Each writer replaces the file a link leads to, in that file's folder; the link stays.
+    gametest::IniFolder linked;
     const TempFolder dotfiles;
-    const std::string folder = boost::filesystem::canonical(dotfiles.path()).string() + "/";
-    std::vector<std::string> expected;
+    const std::string dotfolder = boost::filesystem::canonical(dotfiles.path()).string() + "/";
+    std::vector<std::string> throughLinks;
     for (const std::string name : {"config.ini", "high.scores"}) {
         dotfiles.write(name, "");
-        boost::filesystem::create_symlink(folder + name, ini.folder.path() + name);
-        const std::vector<std::string> calls = syncedReplacement(folder + name);
-        expected.insert(expected.end(), calls.begin(), calls.end());
+        boost::filesystem::create_symlink(dotfolder + name, linked.folder.path() + name);
+        const std::vector<std::string> calls = syncedReplacement(dotfolder + name);
+        throughLinks.insert(throughLinks.end(), calls.begin(), calls.end());
     }
-    Game& game = gametest::cleanGame();
-    game.preferenceFolder = ini.folder.path();
+    game.preferenceFolder = linked.folder.path();
     fileCalls().clear();
     game.saveConfig();
     game.saveHighScores();
-
-    EXPECT_EQ(fileCalls(), expected);
-    EXPECT_TRUE(boost::filesystem::is_symlink(ini.folder.path() + "high.scores"));
+    EXPECT_EQ(fileCalls(), throughLinks);
+    EXPECT_TRUE(boost::filesystem::is_symlink(linked.folder.path() + "high.scores"));
     EXPECT_NE(dotfiles.read("high.scores").find("<PREFS lasName"), std::string::npos);
     game.highScores = highScoreTable();
 }

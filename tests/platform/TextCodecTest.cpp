@@ -51,8 +51,7 @@ TEST(TextCodec, WideTextOutsideUnicodeBecomesReplacement)
     EXPECT_EQ(wideToUtf8(std::wstring{static_cast<wchar_t>(0x10FFFF)}), "\xF4\x8F\xBF\xBF");
 }
 
-// "é", U+1F600 as a surrogate pair, a lone high surrogate before "a", and a
-// last odd byte, in both byte orders.
+// "é", a surrogate pair, a lone high surrogate before "a" and an odd last byte.
 TEST(TextCodec, Utf16OfEitherByteOrderBecomesUtf8)
 {
     const std::string replacement = "\xEF\xBF\xBD";

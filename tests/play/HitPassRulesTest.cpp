@@ -78,8 +78,7 @@ TEST_F(ShotHits, ShortestContactPassThroughAndArmour)
     EXPECT_EQ(stopped.state, bullet::stateDying);
 }
 
-// A homing shot with nothing to home on steers to its own point, never back
-// onto the ship, nor an enemy's back to the point where no ship is.
+// A homing shot with nothing to home on steers to its own point, never back onto the ship.
 TEST_F(ShotHits, AHomingShotWithNothingToHomeOnKeepsToItsOwnPoint)
 {
     for (const bool isPlayerPool : {true, false}) {

@@ -1,7 +1,6 @@
 // The play flow by game mode: one frame of it from each mode, the shots a
-// mode change ends, the return to a checkpoint, the enemies a reset frees
-// that no bar reads again, and many level resets that hand no shot record
-// out twice.
+// mode change ends, the return to a checkpoint, and many level resets that
+// hand no shot record out twice.
 #include "combat/ShotFlightScene.h"
 
 #include "combat/Enemy.h"
@@ -234,31 +233,21 @@ TEST_F(PlayFlow, ARespawnReturnsToTheCheckpointAsTheGameAsks)
         EXPECT_EQ(armoured.currentLife, 10);
         EXPECT_EQ(unseen.currentLife, 10);
     }
-    state.waves.clear();
-    state.camera = nullptr;
-}
 
-// The copies a reset frees (a boss showing its bar, an enemy just hit) are
-// read neither by the boss bar the next frame draws nor by the HUD's bars,
-// whether a return to a checkpoint resets the level or the pause menu's restart.
-TEST_F(PlayFlow, NoBarReadsTheEnemiesAResetFrees)
-{
-    GameCamera camera;
-    camera.headNode = scene.world.scene->getRootSceneNode()->createChildSceneNode();
+    // Neither bar reads a boss or a hit enemy that a checkpoint's reset or a restart frees.
     camera.hasCheckpoint = 1;
-    state.camera = &camera;
     game.checkPointResetLevel = game.isEnemyBars = game.isOnlyBossLifebar = true;
     game.enemyLifebarTextureBack = game.enemyBossLifebarTextureBack = "enemyBar_back.png";
     HUDElement bossBar, lastHitBar;
     bossBar.isBossLifeBar = lastHitBar.isEnemyHPLifeBar = true;
-    Wave wave("Wave1");
-    wave.members = {new Enemy};
-    wave.members.front()->life = 10;
-    state.waves = {&wave};
+    Wave bossWave("Wave1");
+    bossWave.members = {new Enemy};
+    bossWave.members.front()->life = 10;
+    state.waves = {&bossWave};
     for (const bool isRestart : {false, true}) {
-        auto* boss = static_cast<Enemy*>(wave.members.front()->clone());
-        auto* hit = static_cast<Enemy*>(wave.members.front()->clone());
-        wave.members.insert(wave.members.end(), {boss, hit});
+        auto* boss = static_cast<Enemy*>(bossWave.members.front()->clone());
+        auto* hit = static_cast<Enemy*>(bossWave.members.front()->clone());
+        bossWave.members.insert(bossWave.members.end(), {boss, hit});
         boss->isBigLifebar = 1;
         boss->showLifeBar();
         hit->isOutsideInvincibilityLimits = 0;
@@ -266,7 +255,7 @@ TEST_F(PlayFlow, NoBarReadsTheEnemiesAResetFrees)
         ASSERT_DOUBLE_EQ(bossBar.lifeFraction(), 1.0);
         ASSERT_NEAR(lastHitBar.lifeFraction(), 0.6, 1e-6);
         isRestart ? state.restartLevel() : void(frameFrom(gameModeRespawn));
-        ASSERT_EQ(wave.members.size(), 1u);
+        ASSERT_EQ(bossWave.members.size(), 1u);
         scene.level.updateEnemyLifeBar(frameSeconds);
         EXPECT_EQ(bossBar.lifeFraction(), 0.0) << isRestart;
         EXPECT_EQ(lastHitBar.lifeFraction(), 0.0) << isRestart;

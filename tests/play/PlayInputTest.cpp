@@ -1,7 +1,6 @@
 // Input in play: where a pointer on a window edge is sent, which keys and
 // buttons pause the game in which modes, the pause menu they open and close,
-// the pause when the game controller goes away, and sound and time held
-// while the window is away.
+// and the pause when the game controller goes away.
 #include "app/AudioService.h"
 #include "app/AudioState.h"
 #include "app/AudioTestGame.h"
@@ -18,7 +17,6 @@
 #include <OgreDefaultHardwareBufferManager.h>
 
 #include <SDL.h>
-
 #include <gtest/gtest.h>
 
 
@@ -161,7 +159,6 @@ TEST(PlayInput, PlayPausesOnceWhenTheControllerGoesAway)
     EXPECT_FALSE(game.isPaused);
 }
 
-// The play state's own window handling, without a level built.
 class WindowOnlyPlayState : public playState {
     void enter(Ogre::RenderWindow*) override {}
     void exit() override {}
@@ -182,8 +179,7 @@ TEST(PlayInput, SoundAndTimeComeBackWhicheverOfFocusAndRestoreComesLast)
     playMusicNow("theme", 1.0f);
     const auto send = [&manager](std::initializer_list<Uint8> events) {
         for (const Uint8 which : events) {
-            SDL_Event event{};
-            event.type = SDL_WINDOWEVENT;
+            SDL_Event event{SDL_WINDOWEVENT};
             event.window.event = which;
             SDL_PushEvent(&event);
         }

@@ -122,8 +122,7 @@ TEST_F(LevelBuild, TriggerLinksFindTheirTargetsOrAreDropped)
         std::vector<std::string> names;
         std::vector<class link*>& links;
     } lists[] = {
-        // A name of the shorter trigger start that names no trigger points
-        // to no list once the hand-over has passed it by.
+        // A trigger name naming no trigger points to no list after the hand-over.
         {{"TriLost", "Wave1", "sfx1", "player", "Other"}, trigger.incomingLinks},
         {{"Wave1"}, trigger.outgoingLinks},
     };

@@ -80,6 +80,7 @@ TEST(LevelPostEffects, EachCompositorRunsOnlyWhileItsEffectShows)
     }
 }
 
+// Then effects past the budget of the viewport's chain are named and left out.
 TEST(LevelPostEffects, TheHudIsDrawnInsideTheTelevisionPictureWhileItShows)
 {
     if (!RenderScene::available())
@@ -90,9 +91,12 @@ TEST(LevelPostEffects, TheHudIsDrawnInsideTheTelevisionPictureWhileItShows)
     camera.viewport = viewport;
     Level level;
     level.camera = &camera;
-    Game::getSingletonPtr()->postFX = true;
-    level.addPostEffects();
-    Game::getSingletonPtr()->postFX = false;
+    const auto addEffects = [&level] {
+        Game::getSingletonPtr()->postFX = true;
+        level.addPostEffects();
+        Game::getSingletonPtr()->postFX = false;
+    };
+    addEffects();
     ASSERT_NE(level.tvCompositor, nullptr);
     EXPECT_FALSE(level.colourCompositor->getEnabled() || level.pixelateCompositor->getEnabled());
     level.isPostTV = true;
@@ -108,18 +112,7 @@ TEST(LevelPostEffects, TheHudIsDrawnInsideTheTelevisionPictureWhileItShows)
     Ogre::CompositorManager& compositors = Ogre::CompositorManager::getSingleton();
     EXPECT_TRUE(!compositors.hasCompositorChain(viewport)
                 || compositors.getCompositorChain(viewport)->getCompositorInstances().empty());
-}
 
-// A viewport whose chain already holds the budget's worth of textures takes
-// none of the level's effects more: each is named and left out.
-TEST(LevelPostEffects, EffectsPastTheChainsBudgetAreLeftOut)
-{
-    if (!RenderScene::available())
-        GTEST_SKIP() << "needs an X server (the test command runs under xvfb-run)";
-    RenderScene scene;
-    LogCapture log;
-    Ogre::Viewport* viewport = Game::getSingletonPtr()->renderWindow->getViewport(0);
-    Ogre::CompositorManager& compositors = Ogre::CompositorManager::getSingleton();
     const Ogre::CompositorPtr big = compositors.create("Test/Budget", Ogre::RGN_DEFAULT);
     Ogre::CompositionTechnique* technique = big->createTechnique();
     for (const char* name : {"a", "b"}) { // 256 MB each
@@ -128,13 +121,8 @@ TEST(LevelPostEffects, EffectsPastTheChainsBudgetAreLeftOut)
         texture->formatList = {Ogre::PF_A8R8G8B8};
     }
     ASSERT_TRUE(addCompositorWithinBudget(*viewport, "Test/Budget"));
-    GameCamera camera;
-    camera.viewport = viewport;
-    Level level;
-    level.camera = &camera;
-    Game::getSingletonPtr()->postFX = true;
-    level.addPostEffects();
-    Game::getSingletonPtr()->postFX = false;
+    LogCapture log;
+    addEffects();
     EXPECT_FALSE(level.colourCompositor || level.pixelateCompositor || level.tvCompositor);
     EXPECT_TRUE(log.containsPrefix("[ERROR] compositor TVFX left out: with the others of its viewport its textures "
                                    "would take 51"));

@@ -232,10 +232,10 @@ TEST_F(PlayFlow, PausingSoundsWithoutTheMenuAndARestartEndsScriptedControl)
 }
 
 // The end of the first level, played to LEVEL COMPLETE in every course, by
-// a player who weaves left and right, watched as drawn: the ship is held
-// only after Start; then, at its size of before, it swings as far on screen
-// as before within 3 s of the 2.5 s hold the level means, and it does so at
-// least 3 s before LEVEL COMPLETE.
+// a player who weaves left and right: the ship is held only after Start,
+// and then answers the keys again (moves the way it is steered) within 3 s
+// of the 2.5 s hold the level means.
+// Watched as drawn: as wide as before, and 3 s or more before LEVEL COMPLETE.
 enum class Death { none, beforeCheckpoint, pastCheckpoint, atLastBomb };
 struct LevelEndCase {
     const char* name;
@@ -243,8 +243,7 @@ struct LevelEndCase {
     bool pressesStart;
 };
 
-// The ship's drawn box seen through the play camera: its centre (x) and
-// its width (y), in pixels across.
+// The ship's drawn box through the play camera: its centre (x) and width (y) in pixels.
 Ogre::Vector2 shipOnScreen(const Player& ship)
 {
     const Ogre::Camera& view = *ship.camera;
@@ -263,8 +262,8 @@ protected:
     static constexpr int turnFrames = 15; // a turn every half second
     static constexpr float answeringPart = 0.75f;
 
-    // Frames until the condition holds; at every turn, weighs how far the
-    // ship swung on screen the way it was steered.
+    // Frames until the condition holds; notes the longest stretch of play
+    // in which the ship did not move the way it was steered.
     bool playUntil(const std::function<bool()>& done)
     {
         return runUntil(done, [&] {

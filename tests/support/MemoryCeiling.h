@@ -1,9 +1,6 @@
-// A ceiling on what a process's data may take, far above what a test or a
-// level takes and far below the machine's memory: a regression allocating
-// without end (a particle quota of 200 million made whole took 22 GB) fails
-// its test, not the machine. AddressSanitizer maps its shadow as data: a
-// sanitized process gets the sanitizer's bound of resident memory instead,
-// which holds the programs it starts.
+// A ceiling on a process's data far below the machine's memory, so that endless
+// allocation fails its test, not the machine. AddressSanitizer maps its shadow
+// as data: a sanitized process gets its bound of resident memory instead.
 #pragma once
 
 #include "support/ResidentMemory.h"

@@ -39,7 +39,6 @@ public:
     // When set, the program is started in a pseudo-terminal of its own, as
     // from a terminal window, which closeTerminal closes.
     bool isInTerminal = false;
-    // When set, the program's memory has a ceiling (see MemoryCeiling.h).
     bool isMemoryCeiled = false;
 
     // Starts one copy of the program from the working folder; returns its pid.

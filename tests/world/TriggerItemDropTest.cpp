@@ -42,14 +42,8 @@ TEST_F(TriggerItemDrop, DropsTheItemsAtTheTriggerNode)
     unknown->update(1.0 / 60.0);
     EXPECT_EQ(takenItems().size(), 4u) << "an item the library lacks drops nothing";
     EXPECT_EQ(unknown->status, 3u);
-}
-
-// From the same random draws, a radius beyond every integer scatters an item
-// the way a wide one does, as far as an integer reaches; one that is not a
-// number leaves it at the trigger's point.
-TEST_F(TriggerItemDrop, ARadiusOutOfRangeScattersAsFarAsAnIntegerReaches)
-{
-    addDefinition(game, "Coin");
+    // From the same draws, a radius past every integer scatters as a wide one
+    // does, as far as an integer reaches; one not a number drops at the trigger.
     const auto offsetOfDrop = [this](float radius) {
         const std::vector<Item*> before = takenItems();
         platform::seedRandom(7);
