@@ -154,10 +154,10 @@ void readHighScores(Game& game)
         return;
     }
     std::string bytes;
-    if (!readBytes(own, group, bytes))
-        return;
-    fileScores read = scoresOfText(bytes);
-    if (read.lines.isTextLost && read.rows.empty() && !read.lastName) {
+    // Listed, then gone or turned away as it opens: nothing of it reads.
+    const bool isOpened = readBytes(own, group, bytes);
+    fileScores read = isOpened ? scoresOfText(bytes) : fileScores{};
+    if (!isOpened || (read.lines.isTextLost && read.rows.empty() && !read.lastName)) {
         logUnusedFile("high-score file", fileName, failureLine);
         return;
     }
