@@ -1,3 +1,4 @@
+// The player's window beside what the desktop forced: see WindowChoice.h.
 #include "app/WindowChoice.h"
 
 WindowSize sizeToStore(const WindowChoice& choice, const WindowSize& current)

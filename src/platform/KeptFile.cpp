@@ -1,3 +1,4 @@
+// Writing over a file the player keeps: see KeptFile.h.
 #include "platform/KeptFile.h"
 
 #include "app/Log.h"

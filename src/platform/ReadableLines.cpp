@@ -1,3 +1,4 @@
+// The line rule of the player's text files: see ReadableLines.h.
 #include "platform/ReadableLines.h"
 
 #include "platform/TextCodec.h"

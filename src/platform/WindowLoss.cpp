@@ -1,3 +1,4 @@
+// A game window destroyed by another program: see WindowLoss.h.
 #include "platform/WindowLoss.h"
 
 #include "app/Log.h"

@@ -1,3 +1,4 @@
+// The emitted emitters a level's systems share: see EmittedEmitterBudget.h.
 #include "core/effects/EmittedEmitterBudget.h"
 
 #include "app/Log.h"
