@@ -3,6 +3,7 @@
 #include "app/CompositorBudget.h"
 #include "core/materials/MaterialTextures.h"
 
+#include <OgreCompositionPass.h>
 #include <OgreCompositionTargetPass.h>
 #include <OgreCompositionTechnique.h>
 #include <OgreCompositor.h>
@@ -10,6 +11,7 @@
 #include <OgreException.h>
 #include <OgreImage.h>
 #include <OgreMaterial.h>
+#include <OgreMaterialManager.h>
 #include <OgreParticleAffector.h>
 #include <OgreParticleSystem.h>
 #include <OgreStringConverter.h>
@@ -95,6 +97,38 @@ std::string referenceToItself(Ogre::Compositor& compositor)
     return {};
 }
 
+// The first texture a target or a pass input of the compositor names that its
+// technique does not define: Ogre throws when the chain is first drawn.
+std::string unknownTextureIn(Ogre::CompositionTechnique& technique, const Ogre::CompositionTargetPass& target)
+{
+    auto isKnown = [&technique](const std::string& name) {
+        return name.empty() || technique.getTextureDefinition(name);
+    };
+    if (!isKnown(target.getOutputName()))
+        return "its target names a texture " + target.getOutputName() + " it does not define";
+    for (const Ogre::CompositionPass* pass : target.getPasses())
+        for (std::size_t input = 0; input < pass->getNumInputs(); ++input)
+            if (!isKnown(pass->getInput(input).name))
+                return "a pass takes a texture " + pass->getInput(input).name + " it does not define";
+    return {};
+}
+
+std::string unknownTexture(Ogre::Compositor& compositor)
+{
+    for (unsigned short i = 0; i < compositor.getNumTechniques(); ++i) {
+        Ogre::CompositionTechnique* technique = compositor.getTechnique(i);
+        std::vector<const Ogre::CompositionTargetPass*> targets(technique->getTargetPasses().begin(),
+                                                               technique->getTargetPasses().end());
+        targets.push_back(technique->getOutputTargetPass());
+        for (const Ogre::CompositionTargetPass* target : targets) {
+            const std::string fault = unknownTextureIn(*technique, *target);
+            if (!fault.empty())
+                return fault;
+        }
+    }
+    return {};
+}
+
 std::string textureBudgetFault(Ogre::Compositor& compositor)
 {
     const std::uint64_t bytes = compositorBytes(compositor, largestTargetSize());
@@ -110,6 +144,8 @@ std::string compositorFault(Ogre::Compositor& compositor)
     std::string fault = unmakeableTexture(compositor);
     if (fault.empty())
         fault = referenceToItself(compositor);
+    if (fault.empty())
+        fault = unknownTexture(compositor);
     if (fault.empty())
         fault = textureBudgetFault(compositor);
     return fault;
@@ -171,6 +207,24 @@ void dropPassesPastTheLimit(Ogre::ScriptCompiler* compiler, const Ogre::ObjectAb
     for (Ogre::Technique* technique : (*material)->getTechniques())
         keepMostPasses(compiler, object, "material " + object.name + ": a technique", technique->getPasses().size(),
                        "passes", [technique](std::size_t i) { technique->removePass(static_cast<unsigned short>(i)); });
+}
+
+// A material is drawn with a technique's first pass, and an overlay panel
+// takes its material's first technique without asking: a technique of no
+// pass (misspelt, or left empty) ends the program where the panel is drawn.
+// Such techniques go; a material left with none is left out.
+void dropTechniquesWithoutPasses(Ogre::ScriptCompiler* compiler, const Ogre::ObjectAbstractNode& object)
+{
+    Ogre::Material* const* material = Ogre::any_cast<Ogre::Material*>(&object.context);
+    if (!material || !*material)
+        return;
+    for (unsigned short technique = (*material)->getNumTechniques(); technique-- > 0;)
+        if ((*material)->getTechnique(technique)->getNumPasses() == 0)
+            (*material)->removeTechnique(technique);
+    if ((*material)->getNumTechniques() > 0)
+        return;
+    addError(compiler, object, "material " + object.name + " left out, no technique of it has a pass");
+    Ogre::MaterialManager::getSingleton().remove((*material)->getHandle());
 }
 
 // Why the picture cannot be read as a ColourImage affector reads it, or
@@ -238,6 +292,8 @@ void checkBuiltEngineObject(Ogre::ScriptCompiler* compiler, const Ogre::ObjectAb
         mendCompositor(compiler, object);
     if (object.cls == "particle_system")
         standInColourPictures(compiler, object);
-    if (object.cls == "material")
+    if (object.cls == "material") {
         dropPassesPastTheLimit(compiler, object);
+        dropTechniquesWithoutPasses(compiler, object);
+    }
 }

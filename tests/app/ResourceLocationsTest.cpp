@@ -221,6 +221,8 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
     // Ogre threw when the compositor was switched on, and froze on the rest.
     program.write("gamersc/s.compositor", "compositor Test/SelfRef\n{\n technique\n {\n  texture_ref scene Test/SelfRef "
                                           "scene\n  target_output\n  {\n   input previous\n  }\n }\n}\n");
+    program.write("gamersc/w.compositor", "compositor Test/Nowhere\n{\n technique\n {\n  target nowhere\n  {\n"
+                                          "  }\n  target_output\n  {\n  }\n }\n}\n"); // threw at its first frame
     std::string huge = "compositor Test/Huge\n{\n technique\n {\n";
     for (int i = 0; i < 16; ++i)
         huge += "  texture t" + std::to_string(i) + " 8192 8192 PF_A8R8G8B8\n";
@@ -233,6 +235,7 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
     for (int i = 0; i < 40; ++i)
         targets += "  target t\n  {\n  }\n";
     program.write("gamersc/v.compositor", targets + "  target_output\n  {\n  }\n }\n}\n");
+    program.write("gamersc/v.material", "material Test/NoPass\n{\n technique\n {\n }\n}\n"); // its panels stopped it
     program.write("gamersc/j.overlay", "overlay Test/Deep\n{\n zorder 65536\n}\n"); // Ogre stopped the program
     program.write("gamersc/l.overlay", "element Test/Unset Panel\n{\n left $unset\n inner Test/Inner Panel\n {\n"
                                        "  top $unset\n }\n}\n"); // and read a null node
@@ -243,7 +246,7 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
     // Listed in this order, the good scripts are parsed after the bad ones.
     boost::filesystem::create_directories(program.path() + "data");
     ASSERT_EQ(std::system(("cd '" + program.path() + "gamersc' && zip -q '" + program.path()
-                           + "data/game.tzn' a.particle b.material e.material o.material f.material k.material g.material h.material i.material q.material r.fontdef s.compositor t.compositor u.material v.compositor j.overlay l.overlay m.particle n.particle "
+                           + "data/game.tzn' a.particle b.material e.material o.material f.material k.material g.material h.material i.material q.material r.fontdef s.compositor t.compositor w.compositor u.material v.compositor v.material j.overlay l.overlay m.particle n.particle "
                            "c.particle d.material")
                               .c_str()),
               0);
@@ -285,7 +288,9 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
                              "Test/SelfRef left out, its texture scene refers to its own scene"));
     EXPECT_TRUE(log.contains("[ERROR] script t.compositor" + invalidParameters + "t.compositor(1): compositor "
                              "Test/Huge left out, its textures would take 4096 MB, over 512 MB"));
-    for (const char* name : {"Test/SelfRef", "Test/Huge"})
+    EXPECT_TRUE(log.contains("[ERROR] script w.compositor" + invalidParameters + "w.compositor(1): compositor "
+                             "Test/Nowhere left out, its target names a texture nowhere it does not define"));
+    for (const char* name : {"Test/SelfRef", "Test/Huge", "Test/Nowhere"})
         EXPECT_FALSE(Ogre::CompositorManager::getSingleton().getByName(name, "GAMERSC")) << name;
     EXPECT_TRUE(log.contains("[ERROR] script u.material" + invalidParameters + "u.material(1): material Test/Passes: "
                              "a technique of 40 passes, those past 32 left out"));
@@ -296,6 +301,9 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
                              "Test/Targets: a technique of 40 target passes, those past 32 left out"));
     const Ogre::CompositorPtr manyTargets = Ogre::CompositorManager::getSingleton().getByName("Test/Targets", "GAMERSC");
     EXPECT_EQ(manyTargets ? manyTargets->getTechnique(0)->getTargetPasses().size() : 0, 32u);
+    EXPECT_TRUE(log.contains("[ERROR] script v.material" + invalidParameters + "v.material(1): material "
+                             "Test/NoPass left out, no technique of it has a pass"));
+    EXPECT_FALSE(Ogre::MaterialManager::getSingleton().getByName("Test/NoPass", "GAMERSC"));
     ASSERT_TRUE(overlays.getByName("Test/Deep"));
     EXPECT_EQ(overlays.getByName("Test/Deep")->getZOrder(), 650);
     EXPECT_TRUE(log.contains("[ERROR] script j.overlay not fully read: ScriptCompiler - invalid parameters in "
