@@ -8,6 +8,7 @@
 
 #include <OgreDataStream.h>
 #include <OgreException.h>
+#include <OgreFontManager.h>
 #include <OgreMaterial.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreScriptCompiler.h>
@@ -18,6 +19,8 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -42,6 +45,18 @@ void dropShadowLoops(Ogre::ScriptCompiler* compiler, const Ogre::ObjectAbstractN
     }
 }
 
+// A font of a name already defined: the game keeps the first of a name, and
+// Ogre's font translator then builds the second into nothing and crashes.
+bool isFontDefinedBefore(Ogre::ScriptCompiler* compiler, const Ogre::ObjectAbstractNode& object)
+{
+    Ogre::FontManager* fonts = Ogre::FontManager::getSingletonPtr();
+    if (object.cls != "font" || !fonts || !fonts->getResourceByName(object.name, compiler->getResourceGroup()))
+        return false;
+    compiler->addError(Ogre::ScriptCompiler::CE_OBJECTALLOCATIONERROR, object.file, static_cast<int>(object.line),
+                       "font " + object.name + " defined before, the first kept");
+    return true;
+}
+
 // Builds one object with the translator Ogre chose for it.
 class GuardedTranslator : public Ogre::ScriptTranslator {
 public:
@@ -50,6 +65,8 @@ public:
     {
         try {
             auto* object = dynamic_cast<Ogre::ObjectAbstractNode*>(node.get());
+            if (object && isFontDefinedBefore(compiler, *object))
+                return;
             if (object) {
                 mendScriptObject(compiler, *object);
                 mendTextureUnitObject(compiler, *object);
@@ -92,6 +109,20 @@ bool isInsideItsOwnKind(const Ogre::AbstractNode& node)
     return false;
 }
 
+// Whether the object is of a kind that stands only at the top of a script
+// but is inside another (an overlay inside a material). Ogre builds it with
+// the outer object half made: an overlay's panel took a material that had
+// no technique yet, and ended the program when drawn.
+bool isTopKindInsideAnother(const Ogre::AbstractNode& node)
+{
+    static const std::set<std::string> topKinds = {
+        "material", "overlay", "compositor", "particle_system", "font", "vertex_program", "fragment_program",
+        "geometry_program", "tessellation_hull_program", "tessellation_domain_program", "compute_program",
+        "shared_params", "sampler"};
+    const auto* object = dynamic_cast<const Ogre::ObjectAbstractNode*>(&node);
+    return object && node.parent && topKinds.count(object->cls);
+}
+
 // Emitters and affectors are built into the particle system around them;
 // one standing alone would be built into nothing.
 bool isOutsideItsSystem(const Ogre::AbstractNode& node)
@@ -124,6 +155,8 @@ public:
             return nullptr;
         if (isInsideItsOwnKind(*node))
             return &nested;
+        if (isTopKindInsideAnother(*node))
+            return &inside;
         if (isOutsideItsSystem(*node))
             return &alone;
         isAsking = true;
@@ -140,6 +173,7 @@ public:
 private:
     bool isAsking = false;
     RefusedTranslator nested{"inside an object of its own kind, not read"};
+    RefusedTranslator inside{"inside another object, where it can't stand, not read"};
     RefusedTranslator alone{"outside a particle system, not read"};
     std::map<Ogre::ScriptTranslator*, std::unique_ptr<GuardedTranslator>> guards;
 };

@@ -236,6 +236,8 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
         targets += "  target t\n  {\n  }\n";
     program.write("gamersc/v.compositor", targets + "  target_output\n  {\n  }\n }\n}\n");
     program.write("gamersc/v.material", "material Test/NoPass\n{\n technique\n {\n }\n}\n"); // its panels stopped it
+    program.write("gamersc/x.material", "material Test/Holder\n{\n overlay Test/Held\n {\n }\n}\n"); // built half
+    program.write("gamersc/y.fontdef", "font Test/Twice\n{\n}\nfont Test/Twice\n{\n}\n"); // the second crashed
     program.write("gamersc/j.overlay", "overlay Test/Deep\n{\n zorder 65536\n}\n"); // Ogre stopped the program
     program.write("gamersc/l.overlay", "element Test/Unset Panel\n{\n left $unset\n inner Test/Inner Panel\n {\n"
                                        "  top $unset\n }\n}\n"); // and read a null node
@@ -246,7 +248,7 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
     // Listed in this order, the good scripts are parsed after the bad ones.
     boost::filesystem::create_directories(program.path() + "data");
     ASSERT_EQ(std::system(("cd '" + program.path() + "gamersc' && zip -q '" + program.path()
-                           + "data/game.tzn' a.particle b.material e.material o.material f.material k.material g.material h.material i.material q.material r.fontdef s.compositor t.compositor w.compositor u.material v.compositor v.material j.overlay l.overlay m.particle n.particle "
+                           + "data/game.tzn' a.particle b.material e.material o.material f.material k.material g.material h.material i.material q.material r.fontdef s.compositor t.compositor w.compositor u.material v.compositor v.material x.material y.fontdef j.overlay l.overlay m.particle n.particle "
                            "c.particle d.material")
                               .c_str()),
               0);
@@ -304,6 +306,11 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
     EXPECT_TRUE(log.contains("[ERROR] script v.material" + invalidParameters + "v.material(1): material "
                              "Test/NoPass left out, no technique of it has a pass"));
     EXPECT_FALSE(Ogre::MaterialManager::getSingleton().getByName("Test/NoPass", "GAMERSC"));
+    EXPECT_TRUE(log.contains("[ERROR] script x.material not fully read: ScriptCompiler - unexpected token in "
+                             "x.material(3): inside another object, where it can't stand, not read"));
+    EXPECT_FALSE(overlays.getByName("Test/Held"));
+    EXPECT_TRUE(log.contains("[ERROR] script y.fontdef not fully read: ScriptCompiler - object allocation error in "
+                             "y.fontdef(4): font Test/Twice defined before, the first kept"));
     ASSERT_TRUE(overlays.getByName("Test/Deep"));
     EXPECT_EQ(overlays.getByName("Test/Deep")->getZOrder(), 650);
     EXPECT_TRUE(log.contains("[ERROR] script j.overlay not fully read: ScriptCompiler - invalid parameters in "
