@@ -215,26 +215,22 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
     program.write("gamersc/i.material", "import * from \"i.material\"\n" + material("Test/ImportsItself", "1 0 0"));
     program.write("gamersc/q.material", "material Test/Self : Test/Self\n{\n}\nmaterial Test/Loop1 : Test/Loop2\n{\n}\n"
                                         "material Test/Loop2 : Test/Loop1\n{\n}\n" + material("Test/BesideSelf", "1 0 0"));
-    // Ogre made glyphs up to the last range's end, in 32 bits, for ever.
     program.write("gamersc/r.fontdef", "font Test/Wide\n{\n type truetype\n source none.ttf\n"
-                                       " code_points 0-4294967295 x-1 65-90\n}\n");
-    // Ogre threw when the compositor was switched on, and froze on the rest.
+                                       " code_points 0-4294967295 x-1 65-90\n}\n"); // made glyphs for ever
     program.write("gamersc/s.compositor", "compositor Test/SelfRef\n{\n technique\n {\n  texture_ref scene Test/SelfRef "
-                                          "scene\n  target_output\n  {\n   input previous\n  }\n }\n}\n");
+                                          "scene\n  target_output\n  {\n   input previous\n  }\n }\n}\n"); // froze
     program.write("gamersc/w.compositor", "compositor Test/Nowhere\n{\n technique\n {\n  target nowhere\n  {\n"
                                           "  }\n  target_output\n  {\n  }\n }\n}\n"); // threw at its first frame
     std::string huge = "compositor Test/Huge\n{\n technique\n {\n";
     for (int i = 0; i < 16; ++i)
         huge += "  texture t" + std::to_string(i) + " 8192 8192 PF_A8R8G8B8\n";
     program.write("gamersc/t.compositor", huge + "  target_output\n  {\n   input previous\n  }\n }\n}\n");
-    std::string passes;
+    std::string passes, targets;
     for (int i = 0; i < 40; ++i)
-        passes += "  pass\n  {\n  }\n";
+        passes += "  pass\n  {\n  }\n", targets += "  target t\n  {\n  }\n";
     program.write("gamersc/u.material", "material Test/Passes\n{\n technique\n {\n" + passes + " }\n}\n");
-    std::string targets = "compositor Test/Targets\n{\n technique\n {\n  texture t 64 64 PF_A8R8G8B8\n";
-    for (int i = 0; i < 40; ++i)
-        targets += "  target t\n  {\n  }\n";
-    program.write("gamersc/v.compositor", targets + "  target_output\n  {\n  }\n }\n}\n");
+    program.write("gamersc/v.compositor", "compositor Test/Targets\n{\n technique\n {\n  texture t 64 64 PF_A8R8G8B8\n"
+                                          + targets + "  target_output\n  {\n  }\n }\n}\n");
     program.write("gamersc/v.material", "material Test/NoPass\n{\n technique\n {\n }\n}\n"); // its panels stopped it
     program.write("gamersc/x.material", "material Test/Holder\n{\n overlay Test/Held\n {\n }\n}\n"); // built half
     program.write("gamersc/y.fontdef", "font Test/Twice\n{\n}\nfont Test/Twice\n{\n}\n"); // the second crashed
@@ -278,39 +274,33 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
     for (const char* name : {"Test/Self", "Test/Loop1", "Test/Loop2", "Test/BesideSelf"})
         EXPECT_EQ(bool(Ogre::MaterialManager::getSingleton().getByName(name, "GAMERSC")),
                   std::string(name) == "Test/BesideSelf") << name;
-    EXPECT_TRUE(log.contains("[ERROR] script r.fontdef not fully read: ScriptCompiler - invalid parameters in "
-                             "r.fontdef(5): font Test/Wide: code_points 0-4294967295 x-1 65-90 not ranges within "
-                             "Unicode's last point and 8192 glyphs, held at 0-8191"));
+    // Each script's line, after "ScriptCompiler - ": the fault (invalid parameters when empty) and where.
+    for (const auto& [fault, where] : std::vector<std::pair<std::string, std::string>>{
+             {"", "r.fontdef(5): font Test/Wide: code_points 0-4294967295 x-1 65-90 not ranges within Unicode's last "
+                  "point and 8192 glyphs, held at 0-8191"},
+             {"", "s.compositor(1): compositor Test/SelfRef left out, its texture scene refers to its own scene"},
+             {"", "t.compositor(1): compositor Test/Huge left out, its textures would take 4096 MB, over 512 MB"},
+             {"", "w.compositor(1): compositor Test/Nowhere left out, its target names a texture nowhere it does not "
+                  "define"},
+             {"", "u.material(1): material Test/Passes: a technique of 40 passes, those past 32 left out"},
+             {"", "v.compositor(1): compositor Test/Targets: a technique of 40 target passes, those past 32 left out"},
+             {"", "v.material(1): material Test/NoPass left out, no technique of it has a pass"},
+             {"unexpected token", "x.material(3): inside another object, where it can't stand, not read"},
+             {"object allocation error", "y.fontdef(4): font Test/Twice defined before, the first kept"}})
+        EXPECT_TRUE(log.contains("[ERROR] script " + where.substr(0, where.find('(')) + " not fully read: ScriptCompiler - "
+                                 + (fault.empty() ? "invalid parameters" : fault) + " in " + where)) << where;
     const Ogre::FontPtr wide = Ogre::FontManager::getSingleton().getByName("Test/Wide", "GAMERSC");
     ASSERT_TRUE(wide);
     EXPECT_EQ(wide->getCodePointRangeList(), Ogre::Font::CodePointRangeList({{0, 8191}}));
     Ogre::FontManager::getSingleton().remove(wide);
-    const std::string invalidParameters = " not fully read: ScriptCompiler - invalid parameters in ";
-    EXPECT_TRUE(log.contains("[ERROR] script s.compositor" + invalidParameters + "s.compositor(1): compositor "
-                             "Test/SelfRef left out, its texture scene refers to its own scene"));
-    EXPECT_TRUE(log.contains("[ERROR] script t.compositor" + invalidParameters + "t.compositor(1): compositor "
-                             "Test/Huge left out, its textures would take 4096 MB, over 512 MB"));
-    EXPECT_TRUE(log.contains("[ERROR] script w.compositor" + invalidParameters + "w.compositor(1): compositor "
-                             "Test/Nowhere left out, its target names a texture nowhere it does not define"));
     for (const char* name : {"Test/SelfRef", "Test/Huge", "Test/Nowhere"})
         EXPECT_FALSE(Ogre::CompositorManager::getSingleton().getByName(name, "GAMERSC")) << name;
-    EXPECT_TRUE(log.contains("[ERROR] script u.material" + invalidParameters + "u.material(1): material Test/Passes: "
-                             "a technique of 40 passes, those past 32 left out"));
     const Ogre::MaterialPtr manyPasses = Ogre::MaterialManager::getSingleton().getByName("Test/Passes", "GAMERSC");
-    ASSERT_TRUE(manyPasses);
-    EXPECT_EQ(manyPasses->getTechnique(0)->getPasses().size(), 32u);
-    EXPECT_TRUE(log.contains("[ERROR] script v.compositor" + invalidParameters + "v.compositor(1): compositor "
-                             "Test/Targets: a technique of 40 target passes, those past 32 left out"));
+    EXPECT_EQ(manyPasses ? manyPasses->getTechnique(0)->getPasses().size() : 0, 32u);
     const Ogre::CompositorPtr manyTargets = Ogre::CompositorManager::getSingleton().getByName("Test/Targets", "GAMERSC");
     EXPECT_EQ(manyTargets ? manyTargets->getTechnique(0)->getTargetPasses().size() : 0, 32u);
-    EXPECT_TRUE(log.contains("[ERROR] script v.material" + invalidParameters + "v.material(1): material "
-                             "Test/NoPass left out, no technique of it has a pass"));
     EXPECT_FALSE(Ogre::MaterialManager::getSingleton().getByName("Test/NoPass", "GAMERSC"));
-    EXPECT_TRUE(log.contains("[ERROR] script x.material not fully read: ScriptCompiler - unexpected token in "
-                             "x.material(3): inside another object, where it can't stand, not read"));
     EXPECT_FALSE(overlays.getByName("Test/Held"));
-    EXPECT_TRUE(log.contains("[ERROR] script y.fontdef not fully read: ScriptCompiler - object allocation error in "
-                             "y.fontdef(4): font Test/Twice defined before, the first kept"));
     ASSERT_TRUE(overlays.getByName("Test/Deep"));
     EXPECT_EQ(overlays.getByName("Test/Deep")->getZOrder(), 650);
     EXPECT_TRUE(log.contains("[ERROR] script j.overlay not fully read: ScriptCompiler - invalid parameters in "

@@ -55,8 +55,7 @@ TEST(WindowLayout, AWindowKeepsItsPlaceUnlessPartlyOffTheDesktopAndThePlayersWin
     const WindowLayout small = computeWindowLayout(request, 1024, 768);
     Game& game = *Game::getSingletonPtr();
     game.windowChoice = windowChoice(request, small, 1024, 768);
-    game.width = small.width;
-    game.height = small.height;
+    game.width = small.width, game.height = small.height;
     const StoredPosition place = placeToStore(game.windowChoice, {26, 24}); // where SDL centred it
     const std::string text = configFileText(game, place.x, place.y);
     EXPECT_NE(text.find("\nwidth = 1280 \nheight = 720 \n"), std::string::npos) << text;

@@ -6,6 +6,7 @@
 #include "support/LogCapture.h"
 
 #include <OISKeyboard.h>
+#include <boost/algorithm/string/replace.hpp>
 #include <boost/filesystem.hpp>
 #include <OgreConfigFile.h>
 #include <OgreDataStream.h>
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -140,8 +140,7 @@ TEST(ConfigReading, ReadsEveryLineThatReadsAndKeepsAFileThatDoesNot)
     std::string utf16;
     for (const char c : player)
         utf16 += {c, '\0'};
-    std::string carriageReturns = player;
-    std::replace(carriageReturns.begin(), carriageReturns.end(), '\n', '\r');
+    const std::string carriageReturns = boost::replace_all_copy(player, "\n", "\r");
     for (const auto& [bytes, volume, width, beside] : std::vector<std::tuple<std::string, int, int, Beside>>{
              {player, 37, 1400, Beside::nothing}, {player + std::string(16, '\0'), 37, 1400, Beside::nothing},
              {"\xEF\xBB\xBF" + player, 37, 1400, Beside::nothing}, {carriageReturns, 37, 1400, Beside::nothing},

@@ -373,9 +373,7 @@ TEST_F(GamePads, AControlHeldAcrossThePauseMenuIsNeitherPressedNorLetGoByIt)
     Level level;
     playState play;
     PauseMenu menu;
-    level.state = &play;
-    play.pauseMenu = &menu;
-    game.level = &level;
+    level.state = &play, play.pauseMenu = &menu, game.level = &level;
     const auto isEdge = [this] {
         return game.shootPressed[0] || game.shootReleased[0] || game.downPressed || game.downReleased
                || game.startPressed || game.startReleased;

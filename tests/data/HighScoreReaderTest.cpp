@@ -115,8 +115,7 @@ TEST_F(HighScoreReader, EveryRowThatReadsIsKeptAndTheDamagedFileCopiedBeforeTheS
     std::string nulInRow2 = best + second;
     nulInRow2[best.size() + 8] = '\0';
     for (const auto& [bytes, first, count, line] : std::vector<std::tuple<std::string, std::string, std::size_t, std::string>>{
-             {best + second.substr(0, 20), "PLAYERBEST", 1, partLine},
-             {nulInRow2, "PLAYERBEST", 1, partLine},
+             {best + second.substr(0, 20), "PLAYERBEST", 1, partLine}, {nulInRow2, "PLAYERBEST", 1, partLine},
              {best + second, "PLAYERBEST", 2, ""}, {"\xFF\xFE" + utf16, "PLAYERBEST", 2, ""},
              {utf16, "OLD", 1, scoresUnusedLine}}) {
         SetUp();

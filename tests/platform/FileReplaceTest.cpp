@@ -181,10 +181,7 @@ TEST(FileReplace, AFailedSaveOrFirstCopyLeavesTheOldStateAndSaysWhy)
          "[ERROR] Couldn't write config.ini file: " + folder + "/config.ini: could not be read, left as it is",
          "config.ini", oldConfig, "config.ini"},
         {"high scores the player may not read", false, folder,
-         [&] {
-             ini.folder.write("high.scores", oldScores);
-             game.saveHighScores();
-         },
+         [&] { ini.folder.write("high.scores", oldScores), game.saveHighScores(); },
          "[ERROR] couldn't write high.scores: " + folder + "high.scores: could not be read, left as it is",
          "high.scores", oldScores, "high.scores"},
     };

@@ -16,11 +16,8 @@ TEST(TerminationSignals, OnlyASecondCtrlCEndsTheProgramAtOnce)
         if (child == 0) {
             std::signal(SIGHUP, SIG_DFL); // as started from a terminal
             platform::catchTerminationSignals();
-            std::raise(signalNumber);
-            if (!platform::terminationRequested())
-                _exit(2);
-            std::raise(signalNumber);
-            _exit(0);
+            std::raise(signalNumber); // the second raise ends the program only for Ctrl+C
+            _exit(platform::terminationRequested() ? (std::raise(signalNumber), 0) : 2);
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -159,10 +159,7 @@ TEST(PlayInput, PlayPausesOnceWhenTheControllerGoesAway)
     EXPECT_FALSE(game.isPaused);
 }
 
-class WindowOnlyPlayState : public playState {
-    void enter(Ogre::RenderWindow*) override {}
-    void exit() override {}
-};
+class WindowOnlyPlayState : public playState { void enter(Ogre::RenderWindow*) override {} void exit() override {} };
 
 // Some window managers give the focus back before they show the window again.
 TEST(PlayInput, SoundAndTimeComeBackWhicheverOfFocusAndRestoreComesLast)

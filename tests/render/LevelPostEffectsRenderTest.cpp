@@ -91,12 +91,9 @@ TEST(LevelPostEffects, TheHudIsDrawnInsideTheTelevisionPictureWhileItShows)
     camera.viewport = viewport;
     Level level;
     level.camera = &camera;
-    const auto addEffects = [&level] {
-        Game::getSingletonPtr()->postFX = true;
-        level.addPostEffects();
-        Game::getSingletonPtr()->postFX = false;
-    };
-    addEffects();
+    Game::getSingletonPtr()->postFX = true;
+    level.addPostEffects();
+    Game::getSingletonPtr()->postFX = false;
     ASSERT_NE(level.tvCompositor, nullptr);
     EXPECT_FALSE(level.colourCompositor->getEnabled() || level.pixelateCompositor->getEnabled());
     level.isPostTV = true;
@@ -117,12 +114,13 @@ TEST(LevelPostEffects, TheHudIsDrawnInsideTheTelevisionPictureWhileItShows)
     Ogre::CompositionTechnique* technique = big->createTechnique();
     for (const char* name : {"a", "b"}) { // 256 MB each
         Ogre::CompositionTechnique::TextureDefinition* texture = technique->createTextureDefinition(name);
-        texture->width = texture->height = 8192;
-        texture->formatList = {Ogre::PF_A8R8G8B8};
+        texture->width = texture->height = 8192, texture->formatList = {Ogre::PF_A8R8G8B8};
     }
     ASSERT_TRUE(addCompositorWithinBudget(*viewport, "Test/Budget"));
     LogCapture log;
-    addEffects();
+    Game::getSingletonPtr()->postFX = true;
+    level.addPostEffects();
+    Game::getSingletonPtr()->postFX = false;
     EXPECT_FALSE(level.colourCompositor || level.pixelateCompositor || level.tvCompositor);
     EXPECT_TRUE(log.containsPrefix("[ERROR] compositor TVFX left out: with the others of its viewport its textures "
                                    "would take 51"));
