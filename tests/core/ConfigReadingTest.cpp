@@ -166,7 +166,6 @@ TEST(ConfigReading, ReadsEveryLineThatReadsAndKeepsAFileThatDoesNot)
     }
 }
 
-// A file over its bound is neither read nor written over; a link stays a link.
 TEST(ConfigReading, AFileOverItsBoundIsKeptALinkedOneWrittenThroughAndAPipeNotRead)
 {
     const std::string player = "[sound] \nmasterVolume  = 37 \n";

@@ -366,18 +366,13 @@ TEST_F(GamePads, DuringPlayTheMouseFiresInTheFirstPlayerStateAndAimingCountsInPl
     game.mouseLeft = game.mouseRight = false;
 }
 
-// A control held from play into the pause menu and back is neither pressed
-// nor let go by either change, and the menu sees no move.
+// Into the pause menu and back; nor does the menu see a move.
 TEST_F(GamePads, AControlHeldAcrossThePauseMenuIsNeitherPressedNorLetGoByIt)
 {
     Level level;
     playState play;
     PauseMenu menu;
     level.state = &play, play.pauseMenu = &menu, game.level = &level;
-    const auto isEdge = [this] {
-        return game.shootPressed[0] || game.shootReleased[0] || game.downPressed || game.downReleased
-               || game.startPressed || game.startReleased;
-    };
     // Fire, Down, start and, for no key, the stick down.
     for (const SDL_Scancode name : {SDL_SCANCODE_Z, SDL_SCANCODE_DOWN, SDL_SCANCODE_SPACE, SDL_SCANCODE_UNKNOWN}) {
         const auto hold = [&](bool on) { name ? key(name, on) : pad.setAxis(SDL_CONTROLLER_AXIS_LEFTY, on ? 32767 : 0); };
@@ -386,7 +381,9 @@ TEST_F(GamePads, AControlHeldAcrossThePauseMenuIsNeitherPressedNorLetGoByIt)
         for (const bool isOpen : {true, false}) {
             menu.isOpen = isOpen;
             frame();
-            EXPECT_FALSE(isEdge()) << name << (isOpen ? " as the menu opens" : " as play goes on");
+            EXPECT_FALSE(game.shootPressed[0] || game.shootReleased[0] || game.downPressed || game.downReleased
+                         || game.startPressed || game.startReleased)
+                << name << (isOpen ? " as the menu opens" : " as play goes on");
             EXPECT_TRUE(!isOpen || game.moveDown == 0.0f) << name;
         }
         hold(false);

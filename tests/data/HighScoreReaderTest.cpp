@@ -102,8 +102,7 @@ TEST_F(HighScoreReader, AnEmptyFileEmptiesTheTableButKeepsTheLastName)
     EXPECT_EQ(game.highScores.lastEnteredName, "OLDNAME");
 }
 
-// A damaged file gives every row that reads and is kept as high.scores.unread
-// before the save; one of which nothing reads (UTF-16 unmarked) leaves the table.
+// Kept as high.scores.unread; a file of which nothing reads (UTF-16 unmarked) leaves the table.
 TEST_F(HighScoreReader, EveryRowThatReadsIsKeptAndTheDamagedFileCopiedBeforeTheSave)
 {
     const std::string best = "<SCORE name = \"PLAYERBEST\" lastLevel=\"3\" score=\"987654\" />\n";
@@ -112,10 +111,9 @@ TEST_F(HighScoreReader, EveryRowThatReadsIsKeptAndTheDamagedFileCopiedBeforeTheS
     for (const char c : best + second)
         utf16 += {c, '\0'};
     const std::string partLine = "[ERROR] high-score file unreadable in 1 of its lines, the others used: high.scores";
-    std::string nulInRow2 = best + second;
-    nulInRow2[best.size() + 8] = '\0';
     for (const auto& [bytes, first, count, line] : std::vector<std::tuple<std::string, std::string, std::size_t, std::string>>{
-             {best + second.substr(0, 20), "PLAYERBEST", 1, partLine}, {nulInRow2, "PLAYERBEST", 1, partLine},
+             {best + second.substr(0, 20), "PLAYERBEST", 1, partLine}, // and a NUL in the second row
+             {best + second.substr(0, 8) + '\0' + second.substr(9), "PLAYERBEST", 1, partLine},
              {best + second, "PLAYERBEST", 2, ""}, {"\xFF\xFE" + utf16, "PLAYERBEST", 2, ""},
              {utf16, "OLD", 1, scoresUnusedLine}}) {
         SetUp();

@@ -174,24 +174,20 @@ TEST_F(PauseMenuTest, AButtonHeldAsTheMenuOpensActsOnlyWhenPressedAgain)
     game.level = &level;
     game.gameMode = gameModePlaying;
     game.shootButton[0] = OIS::KC_Z;
-    struct Case {
-        SDL_Scancode held;
-        bool isOpen; // after the press that follows letting go
-        std::uint32_t selected;
-    };
-    const Case cases[] = {{SDL_SCANCODE_Z, false, 0}, {SDL_SCANCODE_RETURN, false, 0}, {SDL_SCANCODE_DOWN, true, 1}};
-    for (const Case& c : cases) {
-        keyboard.queueKey(sdlEvents::keyDown(c.held).key);
+    // The key held, and the entry selected after the press that follows letting go (the menu then left open).
+    for (const auto& [held, selected] : std::vector<std::pair<SDL_Scancode, std::uint32_t>>{
+             {SDL_SCANCODE_Z, 0}, {SDL_SCANCODE_RETURN, 0}, {SDL_SCANCODE_DOWN, 1}}) {
+        keyboard.queueKey(sdlEvents::keyDown(held).key);
         keyboard.capture();
         game.pollGamepads(); // play's own look at the controls
         state.keyReleased(OIS::KeyEvent(&keyboard, OIS::KC_ESCAPE, 0));
-        frames(5, c.held);
-        EXPECT_TRUE(menu.isOpen) << c.held;
-        EXPECT_EQ(menu.selected, 0u) << c.held;
+        frames(5, held);
+        EXPECT_TRUE(menu.isOpen) << held;
+        EXPECT_EQ(menu.selected, 0u) << held;
         frames(1, SDL_SCANCODE_LSHIFT);
-        frames(1, c.held);
-        EXPECT_TRUE(menu.isOpen == c.isOpen && game.isPaused == c.isOpen) << c.held;
-        EXPECT_EQ(menu.selected, c.selected) << c.held;
+        frames(1, held);
+        EXPECT_TRUE(menu.isOpen == (selected != 0) && game.isPaused == (selected != 0)) << held;
+        EXPECT_EQ(menu.selected, selected) << held;
     }
     game.shootButton[0] = 0;
     game.level = nullptr;

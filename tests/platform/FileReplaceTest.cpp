@@ -73,13 +73,10 @@ extern "C" ssize_t write(int fd, const void* data, size_t size)
 extern "C" int open(const char* path, int flags, ...)
 {
     static const auto real = reinterpret_cast<int (*)(const char*, int, ...)>(dlsym(RTLD_NEXT, "open"));
-    mode_t mode = 0;
-    if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
-        va_list arguments;
-        va_start(arguments, flags);
-        mode = va_arg(arguments, mode_t);
-        va_end(arguments);
-    }
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? va_arg(arguments, mode_t) : 0;
+    va_end(arguments);
     if (!unreadableName.empty() && (flags & O_ACCMODE) == O_RDONLY && endsWith(path, "/" + unreadableName)) {
         errno = EACCES;
         return -1;
@@ -122,7 +119,6 @@ TEST(FileReplace, BothWritersSyncTheDataThenRenameThenSyncTheFolder)
     EXPECT_NE(ini.folder.read("config.ini").find("\n upKey = 17 \n"), std::string::npos);
     EXPECT_NE(ini.folder.read("high.scores").find("<PREFS lasName"), std::string::npos);
     game.highScores = highScoreTable();
-
     // Each writer replaces the file a link leads to, in that file's folder; the link stays.
     gametest::IniFolder linked;
     const TempFolder dotfiles;

@@ -233,7 +233,6 @@ TEST_F(PlayFlow, ARespawnReturnsToTheCheckpointAsTheGameAsks)
         EXPECT_EQ(armoured.currentLife, 10);
         EXPECT_EQ(unseen.currentLife, 10);
     }
-
     // Neither bar reads a boss or a hit enemy that a checkpoint's reset or a restart frees.
     camera.hasCheckpoint = 1;
     game.checkPointResetLevel = game.isEnemyBars = game.isOnlyBossLifebar = true;

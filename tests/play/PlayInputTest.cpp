@@ -175,11 +175,9 @@ TEST(PlayInput, SoundAndTimeComeBackWhicheverOfFocusAndRestoreComesLast)
     manager.game->gameMode = gameModePlaying;
     playMusicNow("theme", 1.0f);
     const auto send = [&manager](std::initializer_list<Uint8> events) {
-        for (const Uint8 which : events) {
-            SDL_Event event{SDL_WINDOWEVENT};
-            event.window.event = which;
-            SDL_PushEvent(&event);
-        }
+        SDL_Event event{SDL_WINDOWEVENT};
+        for (const Uint8 which : events)
+            event.window.event = which, SDL_PushEvent(&event);
         manager.pumpSdlEvents();
     };
     const Ogre::ControllerManager& clock = Ogre::ControllerManager::getSingleton();

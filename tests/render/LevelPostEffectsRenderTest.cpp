@@ -109,7 +109,6 @@ TEST(LevelPostEffects, TheHudIsDrawnInsideTheTelevisionPictureWhileItShows)
     Ogre::CompositorManager& compositors = Ogre::CompositorManager::getSingleton();
     EXPECT_TRUE(!compositors.hasCompositorChain(viewport)
                 || compositors.getCompositorChain(viewport)->getCompositorInstances().empty());
-
     const Ogre::CompositorPtr big = compositors.create("Test/Budget", Ogre::RGN_DEFAULT);
     Ogre::CompositionTechnique* technique = big->createTechnique();
     for (const char* name : {"a", "b"}) { // 256 MB each

@@ -285,16 +285,12 @@ protected:
     {
         const float swing = (drawn.x - lastCentre) * (isRight ? 1.0f : -1.0f);
         lastCentre = drawn.x;
-        if (!isSwingInPlay) {
-            silence = 0.0;
-            return;
-        }
-        if (!wasHeld) {
+        if (isSwingInPlay && !wasHeld) {
             usualSwing = std::max(usualSwing, swing);
             usualWidth = drawn.y;
         }
-        const bool isAnswered = swing >= answeringPart * usualSwing;
-        silence = isAnswered ? 0.0 : silence + turnFrames * frameStep;
+        const bool isAnswered = isSwingInPlay && swing >= answeringPart * usualSwing;
+        silence = isSwingInPlay && !isAnswered ? silence + turnFrames * frameStep : 0.0;
         longestSilence = std::max(longestSilence, silence);
         if (wasHeld && !isHeld && isAnswered && handBack < 0.0) {
             handBack = frame * frameStep;
@@ -338,8 +334,7 @@ TEST_P(LevelEnd, ReachesLevelCompleteAndGivesTheShipBackAfterEveryHold)
         return;
     ASSERT_GE(handBack, 0.0) << "the ship never swung as before after the hold";
     EXPECT_GE(frame * frameStep - handBack, 3.0) << "given back " << handBack << " s in";
-    EXPECT_NEAR(widthAfterHold / usualWidth, 1.0f, 0.2f) << "drawn " << widthAfterHold << " pixels wide against "
-                                                        << usualWidth;
+    EXPECT_NEAR(widthAfterHold / usualWidth, 1.0f, 0.2f) << widthAfterHold << " pixels wide against " << usualWidth;
 }
 
 INSTANTIATE_TEST_SUITE_P(

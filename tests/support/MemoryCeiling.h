@@ -1,6 +1,5 @@
-// A ceiling on a process's data far below the machine's memory, so that endless
-// allocation fails its test, not the machine. AddressSanitizer maps its shadow
-// as data: a sanitized process gets its bound of resident memory instead.
+// A ceiling on a process's data far below the machine's memory, so that endless allocation fails its test, not the
+// machine. AddressSanitizer maps its shadow as data: a sanitized process gets its bound of resident memory instead.
 #pragma once
 
 #include "support/ResidentMemory.h"

@@ -55,8 +55,7 @@ TEST_F(TriggerItemDrop, DropsTheItemsAtTheTriggerNode)
                 return item->placedPosition - Ogre::Vector3(0.0f, 2.0f, 0.0f);
         return Ogre::Vector3(NAN, NAN, NAN);
     };
-    const Ogre::Vector3 wide = offsetOfDrop(1000.0f);
-    const Ogre::Vector3 widest = offsetOfDrop(1e30f);
+    const Ogre::Vector3 wide = offsetOfDrop(1000.0f), widest = offsetOfDrop(1e30f);
     EXPECT_GT(wide.dotProduct(widest), 0.0f) << wide << " " << widest;
     EXPECT_GT(widest.length(), 1e5f * wide.length());
     EXPECT_TRUE(offsetOfDrop(NAN).positionEquals(Ogre::Vector3::ZERO, 1e-3f));
