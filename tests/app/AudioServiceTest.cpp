@@ -110,7 +110,6 @@ TEST_F(AudioServiceTest, LoadSoundFindsFilesThenTheBankByBaseName)
     EXPECT_TRUE(isSoundLoaded("click.ogg"));
     EXPECT_FALSE(loadSound("broken.wav", false, false, false, false));
     EXPECT_FALSE(isSoundLoaded("broken.wav"));
-    // A file telling it decodes past what memory holds for an effect is refused unread.
     EXPECT_FALSE(loadSound("sixHours.flac", false, false, false, false));
     EXPECT_TRUE(log.contains("[ERROR] can't load sound: sixHours.flac, it decodes to over 57600000 samples, "
                              "10 minutes of 48 kHz stereo"));

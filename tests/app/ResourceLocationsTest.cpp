@@ -274,8 +274,7 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
     for (const char* name : {"Test/Self", "Test/Loop1", "Test/Loop2", "Test/BesideSelf"})
         EXPECT_EQ(bool(Ogre::MaterialManager::getSingleton().getByName(name, "GAMERSC")),
                   std::string(name) == "Test/BesideSelf") << name;
-    // Each script's line, after "ScriptCompiler - ": the fault (invalid parameters when empty) and where.
-    for (const auto& [fault, where] : std::vector<std::pair<std::string, std::string>>{
+    for (const auto& [fault, where] : std::vector<std::pair<std::string, std::string>>{ // "": invalid parameters
              {"", "r.fontdef(5): font Test/Wide: code_points 0-4294967295 x-1 65-90 not ranges within Unicode's last "
                   "point and 8192 glyphs, held at 0-8191"},
              {"", "s.compositor(1): compositor Test/SelfRef left out, its texture scene refers to its own scene"},
@@ -287,7 +286,8 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
              {"", "v.material(1): material Test/NoPass left out, no technique of it has a pass"},
              {"unexpected token", "x.material(3): inside another object, where it can't stand, not read"},
              {"object allocation error", "y.fontdef(4): font Test/Twice defined before, the first kept"}})
-        EXPECT_TRUE(log.contains("[ERROR] script " + where.substr(0, where.find('(')) + " not fully read: ScriptCompiler - "
+        EXPECT_TRUE(log.contains("[ERROR] script " + where.substr(0, where.find('('))
+                                 + " not fully read: ScriptCompiler - "
                                  + (fault.empty() ? "invalid parameters" : fault) + " in " + where)) << where;
     const Ogre::FontPtr wide = Ogre::FontManager::getSingleton().getByName("Test/Wide", "GAMERSC");
     ASSERT_TRUE(wide);

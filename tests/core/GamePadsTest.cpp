@@ -369,9 +369,7 @@ TEST_F(GamePads, DuringPlayTheMouseFiresInTheFirstPlayerStateAndAimingCountsInPl
 // Into the pause menu and back; nor does the menu see a move.
 TEST_F(GamePads, AControlHeldAcrossThePauseMenuIsNeitherPressedNorLetGoByIt)
 {
-    Level level;
-    playState play;
-    PauseMenu menu;
+    Level level; playState play; PauseMenu menu;
     level.state = &play, play.pauseMenu = &menu, game.level = &level;
     // Fire, Down, start and, for no key, the stick down.
     for (const SDL_Scancode name : {SDL_SCANCODE_Z, SDL_SCANCODE_DOWN, SDL_SCANCODE_SPACE, SDL_SCANCODE_UNKNOWN}) {

@@ -229,6 +229,7 @@ struct DamagedFile {
 };
 
 const std::string notRegularFile = ": not a regular file, not read";
+const std::string noGame = "[ERROR] no game to play: no game file (*.game) in ";
 const std::string notRegularDatabase = "/gamecontrollerdb.txt" + notRegularFile;
 const std::string settingsFile = "share/Zarnith/zarnith/config.ini";
 const std::string scoresFile = "share/Zarnith/zarnith/high.scores";
@@ -361,10 +362,8 @@ const std::vector<DamagedFile>& damagedFiles()
         {"high scores a pipe", scoresFile, nothing, "/high.scores" + notRegularFile, "D3D9", "", true, "", pipeAt},
         {"loose sound a pipe", "data/Sounds/SoundFX/item.wav", nothing, "/item.wav" + notRegularFile, "D3D9", "", true, "game/", pipeAt},
         {"loose level endless", "data/Level01.level", nothing, "/Level01.level" + notRegularFile, "D3D11", "", true, "game/", endlessLooseLevelAt},
-        {"game archive a folder", "data/game.tzn", nothing, "[ERROR] no game to play: no game file (*.game) in ",
-         "D3D9", "", false, "game/", folderAt, true},
-        {"data folder a file", "data", nothing, "[ERROR] no game to play: no game file (*.game) in ", "D3D11", "",
-         false, "game/", fileAt, true},
+        {"game archive a folder", "data/game.tzn", nothing, noGame, "D3D9", "", false, "game/", folderAt, true},
+        {"data folder a file", "data", nothing, noGame, "D3D11", "", false, "game/", fileAt, true},
         {"high scores a folder", scoresFile + "/scores", written("<PREFS lasName = \"OLD\" />\n"),
          "[ERROR] high-score file is not a file, no score can be kept: ", "D3D9", "", true, ""},
         {"level failing its check", gameArchive, levelRecordFlipped(16, 14), "[ERROR] archive member fails its check (CRC): Level01.level of ", "D3D9", ""},

@@ -54,8 +54,7 @@ TEST(TextCodec, WideTextOutsideUnicodeBecomesReplacement)
 // "é", a surrogate pair, a lone high surrogate before "a" and an odd last byte.
 TEST(TextCodec, Utf16OfEitherByteOrderBecomesUtf8)
 {
-    const std::string replacement = "\xEF\xBF\xBD";
-    const std::string expected = "\xC3\xA9\xF0\x9F\x98\x80" + replacement + "a" + replacement;
+    const std::string expected = "\xC3\xA9\xF0\x9F\x98\x80\xEF\xBF\xBD" "a\xEF\xBF\xBD"; // the rest replaced
     EXPECT_EQ(platform::utf16ToUtf8(std::string("\xE9\x00\x3D\xD8\x00\xDE\x00\xD8\x61\x00\x01", 11), false), expected);
     EXPECT_EQ(platform::utf16ToUtf8(std::string("\x00\xE9\xD8\x3D\xDE\x00\xD8\x00\x00\x61\x01", 11), true), expected);
 }

@@ -247,10 +247,8 @@ TEST_F(PlayFlow, ARespawnReturnsToTheCheckpointAsTheGameAsks)
         auto* boss = static_cast<Enemy*>(bossWave.members.front()->clone());
         auto* hit = static_cast<Enemy*>(bossWave.members.front()->clone());
         bossWave.members.insert(bossWave.members.end(), {boss, hit});
-        boss->isBigLifebar = 1;
-        boss->showLifeBar();
-        hit->isOutsideInvincibilityLimits = 0;
-        hit->hit(4, nullptr, Enemy::hitShot, Ogre::Vector3::ZERO, false);
+        boss->isBigLifebar = 1, boss->showLifeBar();
+        hit->isOutsideInvincibilityLimits = 0, hit->hit(4, nullptr, Enemy::hitShot, Ogre::Vector3::ZERO, false);
         ASSERT_DOUBLE_EQ(bossBar.lifeFraction(), 1.0);
         ASSERT_NEAR(lastHitBar.lifeFraction(), 0.6, 1e-6);
         isRestart ? state.restartLevel() : void(frameFrom(gameModeRespawn));
