@@ -39,6 +39,7 @@
 #include <OgreResourceGroupManager.h>
 #include <OgreTextureManager.h>
 
+#include <cstring>
 #include <map>
 #include <sstream>
 #include <string>
@@ -234,7 +235,9 @@ void checkPicture()
 {
     try {
         Ogre::DataStreamPtr stream = Ogre::ResourceGroupManager::getSingleton().openResource(pictureFileName, spriteGroup);
-        const bool isDds = stream->getAsString().compare(0, 4, "DDS ") == 0;
+        char signature[4] = {};
+        const bool isDds = stream->read(signature, sizeof signature) == sizeof signature
+                           && std::memcmp(signature, "DDS ", sizeof signature) == 0;
         stream->seek(0);
         if (isDds)
             Ogre::Image().load(stream, "dds");

@@ -71,9 +71,8 @@ std::string animationFault(const Ogre::PropertyAbstractNode& property)
 }
 
 // The first texture of the compositor that no renderer makes, as a fault.
-std::string unmakeableTexture(Ogre::Compositor& compositor)
+std::string unmakeableTexture(Ogre::Compositor& compositor, const Ogre::Vector2& target)
 {
-    const Ogre::Vector2 target = largestTargetSize();
     for (unsigned short i = 0; i < compositor.getNumTechniques(); ++i)
         for (const auto* texture : compositor.getTechnique(i)->getTextureDefinitions()) {
             const float width = textureSide(texture->width, texture->widthFactor, target.x);
@@ -113,14 +112,19 @@ std::string unknownTextureIn(Ogre::CompositionTechnique& technique, const Ogre::
     return {};
 }
 
+// The technique's target passes, its output's last.
+std::vector<Ogre::CompositionTargetPass*> targetsOf(Ogre::CompositionTechnique& technique)
+{
+    std::vector<Ogre::CompositionTargetPass*> targets = technique.getTargetPasses();
+    targets.push_back(technique.getOutputTargetPass());
+    return targets;
+}
+
 std::string unknownTexture(Ogre::Compositor& compositor)
 {
     for (unsigned short i = 0; i < compositor.getNumTechniques(); ++i) {
         Ogre::CompositionTechnique* technique = compositor.getTechnique(i);
-        std::vector<const Ogre::CompositionTargetPass*> targets(technique->getTargetPasses().begin(),
-                                                               technique->getTargetPasses().end());
-        targets.push_back(technique->getOutputTargetPass());
-        for (const Ogre::CompositionTargetPass* target : targets) {
+        for (const Ogre::CompositionTargetPass* target : targetsOf(*technique)) {
             const std::string fault = unknownTextureIn(*technique, *target);
             if (!fault.empty())
                 return fault;
@@ -129,9 +133,9 @@ std::string unknownTexture(Ogre::Compositor& compositor)
     return {};
 }
 
-std::string textureBudgetFault(Ogre::Compositor& compositor)
+std::string textureBudgetFault(Ogre::Compositor& compositor, const Ogre::Vector2& target)
 {
-    const std::uint64_t bytes = compositorBytes(compositor, largestTargetSize());
+    const std::uint64_t bytes = compositorBytes(compositor, target);
     if (bytes <= compositorChainBytes)
         return {};
     return "its textures would take " + std::to_string(bytes >> 20) + " MB, over "
@@ -141,13 +145,14 @@ std::string textureBudgetFault(Ogre::Compositor& compositor)
 // Why the compositor can't be used, or nothing.
 std::string compositorFault(Ogre::Compositor& compositor)
 {
-    std::string fault = unmakeableTexture(compositor);
+    const Ogre::Vector2 target = largestTargetSize();
+    std::string fault = unmakeableTexture(compositor, target);
     if (fault.empty())
         fault = referenceToItself(compositor);
     if (fault.empty())
         fault = unknownTexture(compositor);
     if (fault.empty())
-        fault = textureBudgetFault(compositor);
+        fault = textureBudgetFault(compositor, target);
     return fault;
 }
 
@@ -177,9 +182,7 @@ void dropCompositorPassesPastTheLimit(Ogre::ScriptCompiler* compiler, const Ogre
         Ogre::CompositionTechnique* technique = compositor.getTechnique(t);
         keepMostPasses(compiler, object, owner + " technique", technique->getTargetPasses().size(), "target passes",
                        [technique](std::size_t i) { technique->removeTargetPass(i); });
-        std::vector<Ogre::CompositionTargetPass*> targets = technique->getTargetPasses();
-        targets.push_back(technique->getOutputTargetPass());
-        for (Ogre::CompositionTargetPass* target : targets)
+        for (Ogre::CompositionTargetPass* target : targetsOf(*technique))
             keepMostPasses(compiler, object, owner + " target", target->getPasses().size(), "passes",
                            [target](std::size_t i) { target->removePass(i); });
     }

@@ -3,6 +3,7 @@
 // decoder trusts them.
 #include "app/PictureHeaders.h"
 
+#include "app/ByteOrder.h"
 #include "app/FileNameParts.h"
 
 #include <OgreException.h>
@@ -22,22 +23,6 @@ struct PictureSize {
 
 // Bytes every format's first look needs; a JPEG's frame header may lie further.
 constexpr std::size_t firstLook = 256;
-
-std::uint32_t littleEndian(const std::string& bytes, std::size_t at, std::size_t count)
-{
-    std::uint32_t value = 0;
-    for (std::size_t i = count; i-- > 0;)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
-
-std::uint32_t bigEndian(const std::string& bytes, std::size_t at, std::size_t count)
-{
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < count; ++i)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
 
 std::string text(std::uint64_t value) { return std::to_string(value); }
 

@@ -222,24 +222,29 @@ private:
     int depth = 0;
 };
 
-} // namespace
-
-std::uint64_t expandedNodeCount(const ConcreteNodeList& script, const std::vector<const ConcreteNodeList*>& imports)
+// The nodes the script and its imports expand to, each object measured.
+std::uint64_t measureAll(Measure& measure, const ConcreteNodeList& script,
+                         const std::vector<const ConcreteNodeList*>& imports)
 {
-    Measure measure(script, imports);
     std::uint64_t count = measure.total(script, false);
     for (const ConcreteNodeList* list : imports)
         count = sum(count, measure.total(*list, true));
     return count;
 }
 
+} // namespace
+
+std::uint64_t expandedNodeCount(const ConcreteNodeList& script, const std::vector<const ConcreteNodeList*>& imports)
+{
+    Measure measure(script, imports);
+    return measureAll(measure, script, imports);
+}
+
 std::vector<std::string> dropInheritanceLoops(ConcreteNodeList& script, const std::vector<ConcreteNodeList*>& imports)
 {
     const std::vector<const ConcreteNodeList*> imported(imports.begin(), imports.end());
     Measure measure(script, imported);
-    measure.total(script, false);
-    for (const ConcreteNodeList* list : imported)
-        measure.total(*list, true);
+    measureAll(measure, script, imported);
     std::vector<std::string> dropped;
     const auto drop = [&](const Ogre::ConcreteNodePtr& node) {
         if (!measure.loops(*node))

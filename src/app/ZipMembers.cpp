@@ -1,5 +1,6 @@
 #include "app/ZipMembers.h"
 
+#include "app/ByteOrder.h"
 #include "app/Log.h"
 #include "platform/ReadableFile.h"
 #include "platform/TerminationSignals.h"
@@ -38,14 +39,6 @@ struct MemberRecord {
 };
 // By the member's path in its archive.
 using MemberRecords = std::map<std::string, MemberRecord>;
-
-std::uint32_t littleEndian(const std::string& bytes, std::size_t at, int count)
-{
-    std::uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i)
-        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-    return value;
-}
 
 // Up to `count` bytes from `from`, no more than the file holds.
 std::string readAt(const platform::ReadableFile& file, std::uint64_t from, std::uint64_t count)

@@ -152,8 +152,12 @@ void boundPieces(const std::string& fileName, const std::string& name, explosion
     std::vector<ExplosionElement*>& elements = explosion.second;
     std::size_t pieces = 0;
     std::size_t kept = 0;
-    while (kept < elements.size() && pieces + piecesOf(*elements[kept], library) <= maxExplosionElements)
-        pieces += piecesOf(*elements[kept++], library);
+    for (; kept < elements.size(); ++kept) {
+        const std::size_t more = piecesOf(*elements[kept], library);
+        if (pieces + more > maxExplosionElements)
+            break;
+        pieces += more;
+    }
     if (kept == elements.size())
         return;
     logLine("[ERROR] " + fileName + ": explosion " + name + " would spawn over the limit of "

@@ -34,11 +34,11 @@ std::size_t lineEnd(std::string_view all, std::size_t start)
 
 } // namespace
 
-void countUnread(ReadableLines& lines, const std::string& line)
+void countUnread(ReadableLines& lines, std::string_view line)
 {
     const std::string_view nulOrLineEnd("\0\r\n \t", 5);
     ++lines.unreadCount;
-    lines.isTextLost = lines.isTextLost || line.find_first_not_of(nulOrLineEnd) != std::string::npos;
+    lines.isTextLost = lines.isTextLost || line.find_first_not_of(nulOrLineEnd) != std::string_view::npos;
 }
 
 ReadableLines readableLines(const std::string& bytes)
@@ -55,7 +55,7 @@ ReadableLines readableLines(const std::string& bytes)
         if (content.find('\0') == std::string_view::npos)
             (lines.text += content) += '\n';
         else
-            countUnread(lines, std::string(line));
+            countUnread(lines, line);
         start = end;
     }
     return lines;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -27,6 +28,6 @@ struct ReadableLines {
 ReadableLines readableLines(const std::string& bytes);
 
 // The same count for a line a reader could not take for its own reasons.
-void countUnread(ReadableLines& lines, const std::string& line);
+void countUnread(ReadableLines& lines, std::string_view line);
 
 } // namespace platform

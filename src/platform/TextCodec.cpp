@@ -1,5 +1,7 @@
 #include "platform/TextCodec.h"
 
+#include "app/ByteOrder.h"
+
 #include <cstdint>
 
 namespace platform {
@@ -92,9 +94,7 @@ bool isLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 // The code unit at bytes[pos]; pos is even and pos + 1 within the bytes.
 char32_t utf16Unit(const std::string& bytes, std::size_t pos, bool isBigEndian)
 {
-    const auto first = static_cast<unsigned char>(bytes[pos]);
-    const auto second = static_cast<unsigned char>(bytes[pos + 1]);
-    return isBigEndian ? (char32_t{first} << 8 | second) : (char32_t{second} << 8 | first);
+    return isBigEndian ? bigEndian(bytes, pos, 2) : littleEndian(bytes, pos, 2);
 }
 
 } // namespace
