@@ -15,6 +15,8 @@ packages=(
   libboost-dev libboost-filesystem-dev libboost-system-dev
   # sound
   libopenal-dev libsndfile1-dev
+  # fonts' glyphs measured before the engine lays them out
+  libfreetype-dev
   # the check values of Zip archive members
   zlib1g-dev
   # tests, and running without a display (Mesa's software OpenGL)

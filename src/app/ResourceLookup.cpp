@@ -1,5 +1,6 @@
 #include "app/ResourceLookup.h"
 
+#include "app/FontGlyphLayout.h"
 #include "app/Log.h"
 
 #include <OgreException.h>
@@ -69,10 +70,16 @@ bool fontLoads(const std::string& name)
     // of the whole glyph cell. A font takes that setting only before it loads.
     if (!font->isLoaded())
         font->setAntialiasColour(true);
+    std::string fault;
     try {
-        font->load();
+        fault = font->isLoaded() ? "" : fontGlyphLayoutFault(*font);
+        if (fault.empty())
+            font->load();
     } catch (const Ogre::Exception& error) {
-        logLineOnce("[ERROR] can't load font " + name + " from " + font->getSource() + ": " + error.getDescription());
+        fault = error.getDescription();
+    }
+    if (!fault.empty()) {
+        logLineOnce("[ERROR] can't load font " + name + " from " + font->getSource() + ": " + fault);
         // A second load of a font that failed crashes in Ogre: the font goes,
         // and its name falls back as an unknown font's does.
         fonts->remove(font);

@@ -304,6 +304,10 @@ const std::vector<DamagedFile>& damagedFiles()
         {"environment map without generated shaders", "chrome.material", written(cubicReflection),
          "[ERROR] material foreignChrome (chrome.material) drawn plain, its shaders can't be generated: ", "D3D11"},
         {"cut font", "Verdana.ttf", firstHalf, "[ERROR] can't load font verdana from Verdana.ttf: Could not open font face!", "D3D9", libraryArchive},
+        {"font of a glyph the engine would place outside its picture", "Skyward.fontdef",
+         replaced("    size 32\n", "    size 32\n    code_points 81-81\n"),
+         "[ERROR] can't load font verdana from Verdana.ttf: code point 81 would be placed at 2,32, outside the 64 x 32 "
+         "glyph picture", "D3D9", libraryArchive},
         {"garbled font definition", "Skyward.fontdef", garbled, "[ERROR] script Skyward.fontdef not fully read: ",
          "D3D9", libraryArchive},
         {"garbled compositor script", "zarnithPostFX.compositor", garbled,
