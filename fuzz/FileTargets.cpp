@@ -1,11 +1,15 @@
 // Fuzz targets of the files read at start-up: the player's settings and
 // high scores, the game file and the game's texts, the engine's scripts
-// (and the objects they define, played); a sprite picture's pixels traced
-// into a collision outline; a picture's header checked as it is opened.
+// (and the objects they define, played and drawn); a sprite picture's
+// pixels traced into a collision outline; a picture's header checked as it
+// is opened.
 #include "FuzzTarget.h"
+#include "FuzzDrawing.h"
+#include "FuzzWorld.h"
 
 #include "app/CompositorBudget.h"
 #include "app/OverlayTextFonts.h"
+#include "app/ResourceLookup.h"
 #include "app/ResourceListeners.h"
 #include "core/ConfigReading.h"
 #include "core/ConfigResource.h"
@@ -20,11 +24,11 @@
 #include "world/affectors/ParticleAffectors.h"
 
 #include <OgreCompositor.h>
+#include <OgreCompositorInstance.h>
 #include <OgreCompositorManager.h>
 #include <OgreConfigFile.h>
 #include <OgreControllerManager.h>
 #include <OgreFrameListener.h>
-#include <OgreGpuProgramManager.h>
 #include <OgreImage.h>
 #include <OgreMovableObject.h>
 #include <OgreParticleSystem.h>
@@ -33,11 +37,12 @@
 #include <OgreRoot.h>
 #include <OgreTechnique.h>
 #include <OgreTextureUnitState.h>
+#include <Overlay/OgreFont.h>
+#include <Overlay/OgreFontManager.h>
 #include <Overlay/OgreOverlay.h>
 #include <Overlay/OgreOverlayManager.h>
 #include <OgrePixelFormat.h>
 #include <OgreResourceGroupManager.h>
-#include <OgreTextureManager.h>
 
 #include <cstring>
 #include <map>
@@ -53,6 +58,8 @@ const char* const spriteFileName = "sprite.raw";
 const char* const pictureFileName = "picture.tga";
 const char* const scriptGroup = "Media";
 const int particleFrames = 5;
+// Frames drawn with the input's compositors on, and with its overlays shown.
+const int drawnFrames = 2;
 const float frameSeconds = 1.0f / 30.0f;
 
 Game& game() { return *Game::getSingletonPtr(); }
@@ -87,17 +94,13 @@ void readTags()
     readLocalizationTags("english_localization.xml", table);
 }
 
-// Programs and textures are made by the render system's managers; without
-// one, Ogre's own managers make programs this build does not support (as a
-// renderer lacking a program's language does) and textures that hold nothing.
-// Particle scripts meet the emitter and affector types the game has.
+// The engine draws with a render system (see FuzzDrawing.h). Particle
+// scripts meet the emitter and affector types the game has; fonts find the
+// sample game's TrueType file beside the input.
 void prepareScripts()
 {
-    if (!Ogre::GpuProgramManager::getSingletonPtr())
-        new Ogre::GpuProgramManager;
-    if (!Ogre::TextureManager::getSingletonPtr())
-        new Ogre::DefaultTextureManager;
     Ogre::Root::getSingleton().loadPlugin(std::string(ZARNITH_OGRE_PLUGIN_DIR) + "/Plugin_ParticleFX");
+    fuzzWorld().addSampleGroup(scriptGroup, "data.tzn", "*.ttf");
     createParticleAffectorFactories();
     installResourceListeners();
 }
@@ -144,30 +147,35 @@ void playMaterialAnimations()
         controllers.destroyController(animation);
 }
 
-// Every compositor of the input measured as a level measures its screen
-// effects before it adds them to its viewport. (A viewport, and so a chain,
-// needs a render system, which this build lacks.)
-void measureCompositors()
+// Every compositor of the input added to a viewport's chain as a level adds
+// its screen effects, switched on and drawn a few frames, then taken off so
+// that the next input meets an empty chain.
+void runCompositors()
 {
+    Ogre::Viewport& viewport = fuzzViewport();
     for (Ogre::Compositor* compositor : inputResources<Ogre::Compositor>(Ogre::CompositorManager::getSingleton()))
-        compositorBytes(*compositor, largestTargetSize());
+        if (Ogre::CompositorInstance* instance = addCompositorWithinBudget(viewport, compositor->getName()))
+            instance->setEnabled(true);
+    drawFuzzFrames(drawnFrames);
+    Ogre::CompositorManager::getSingleton().removeCompositorChain(&viewport);
 }
 
-// Every overlay of the input shown, after the game's mend of the texts
-// whose font fails. (A font's glyphs are drawn into a texture, and an
-// overlay placed on the screen each frame, only with a render system, which
-// this build lacks: a font's code points are held as its script is read.)
+// Every font of the input loaded as the game loads its own, and every
+// overlay shown and drawn, after the game's mend of the texts whose font
+// fails.
 void showOverlays()
 {
+    for (Ogre::Font* font : inputResources<Ogre::Font>(Ogre::FontManager::getSingleton()))
+        fontLoads(font->getName());
     mendOverlayTextFonts();
     for (auto it = Ogre::OverlayManager::getSingleton().getOverlayIterator(); it.hasMoreElements();)
         it.getNext()->show();
+    drawFuzzFrames(drawnFrames);
 }
 
 // Every particle template the input defines, made in a scene and played a
 // few frames in front of a camera, as a level plays its effects: a number
-// the engine cannot take shows there, if not when the script is read. (The
-// drawing itself needs a render system's materials, which this build lacks.)
+// the engine cannot take shows there, if not when the script is read.
 void playParticleTemplates()
 {
     WorldTestScene world;
@@ -195,15 +203,18 @@ void playParticleTemplates()
 // parsed afresh.
 void readScript()
 {
-    Ogre::ResourceGroupManager::getSingleton().clearResourceGroup(scriptGroup);
-    Ogre::ParticleSystemManager::getSingleton().removeTemplatesByResourceGroup(scriptGroup);
     Ogre::OverlayManager& overlays = Ogre::OverlayManager::getSingleton();
     overlays.destroyAll();
     overlays.destroyAllOverlayElements(false);
     overlays.destroyAllOverlayElements(true);
+    // A loaded font removes its texture as it goes: it goes before the group's textures.
+    for (Ogre::Font* font : inputResources<Ogre::Font>(Ogre::FontManager::getSingleton()))
+        font->unload();
+    Ogre::ResourceGroupManager::getSingleton().clearResourceGroup(scriptGroup);
+    Ogre::ParticleSystemManager::getSingleton().removeTemplatesByResourceGroup(scriptGroup);
     initialiseScriptGroup(scriptGroup);
     playMaterialAnimations();
-    measureCompositors();
+    runCompositors();
     showOverlays();
     try {
         playParticleTemplates();
@@ -262,7 +273,7 @@ std::vector<FuzzTarget> fileTargets()
         {"game_file", "GAMERSC", "Skyward.game", {"Level01.level"}, nullptr, readGame},
         {"localization", "GAMERSC", "default.localization", {}, nullptr, readLanguage},
         {"localization_tags", "GAMERSC", "english_localization.xml", {}, nullptr, readTags},
-        {"scripts", scriptGroup, "engine.material", {}, prepareScripts, readScript},
+        {"scripts", scriptGroup, "engine.material", {}, prepareScripts, readScript, true},
         {"sprite_outline", spriteGroup, spriteFileName, {}, nullptr, traceSprite},
         {"controller_db", "ini", "gamecontrollerdb.txt", {}, nullptr, readControllers},
         {"picture_header", spriteGroup, pictureFileName, {}, installResourceListeners, checkPicture},

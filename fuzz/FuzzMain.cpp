@@ -2,6 +2,7 @@
 // ZARNITH_FUZZ_TARGET is set up once, then every input is stored where the
 // game looks for its file and read. A reader that never opens its input
 // tests nothing: the run fails.
+#include "FuzzDrawing.h"
 #include "FuzzTarget.h"
 #include "FuzzWorld.h"
 
@@ -38,6 +39,8 @@ std::string fuzzInputText()
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     target = findTarget(ZARNITH_FUZZ_TARGET);
+    if (target.drawn)
+        openFuzzDrawing();
     inputPath = fuzzWorld().addInputGroup(target.group, target.fileName, target.companions);
     if (target.prepare)
         target.prepare();

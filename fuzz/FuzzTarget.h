@@ -17,6 +17,8 @@ struct FuzzTarget {
     void (*prepare)();
     // Once per input: reads the stored file and lets go of what it made.
     void (*read)();
+    // Whether its objects are drawn: the engine then starts with a render system.
+    bool drawn = false;
 };
 
 // The targets of each family of readers.

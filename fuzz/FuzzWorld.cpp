@@ -1,5 +1,6 @@
 #include "FuzzWorld.h"
 
+#include "app/ResourceLocations.h"
 #include "data/SampleArchive.h"
 #include "support/OgreTestRoot.h"
 
@@ -25,9 +26,9 @@ FuzzWorld::FuzzWorld()
 void FuzzWorld::addArchiveGroup(const std::string& group, const std::string& archiveName, MemoryFiles files)
 {
     archives.filesOf(archiveName) = std::move(files);
+    // Made as the game makes its groups: "Media" and "GAMERSC" share the global pool.
+    createResourceGroupOnce(group);
     Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
-    if (!groups.resourceGroupExists(group))
-        groups.createResourceGroup(group);
     groups.addResourceLocation(archiveName, archives.getType(), group);
     groups.initialiseResourceGroup(group);
 }

@@ -12,6 +12,11 @@ if [ $# -lt 1 ]; then
   echo "usage: $0 <build-dir> [seconds per target]" >&2
   exit 2
 fi
+# The scripts target draws what its input defines: without a display the
+# targets run on a virtual X server of their own.
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+  exec xvfb-run -a -s "-noreset -screen 0 1920x1080x24" "$0" "$@"
+fi
 build=$(cd "$1" && pwd)
 seconds=${2:-20}
 jobs=${ZARNITH_FUZZ_JOBS:-$(nproc)}

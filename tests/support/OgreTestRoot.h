@@ -1,7 +1,8 @@
 // The one Ogre root of the test process. Ogre allows a single root per process,
 // so every test that needs the engine without a window shares this one. It has
 // no render system, yet it can parse scripts, read resources and run scene and
-// particle code. It lives until the process ends.
+// particle code. It lives until the process ends. A process that made its
+// root with a render system before shares that one instead.
 #pragma once
 
 #include <OgreControllerManager.h>
@@ -16,6 +17,9 @@
 inline Ogre::Root& sharedTestRoot()
 {
     static Ogre::Root* root = [] {
+        // A root made with a render system (a drawing fuzz program's) has all this.
+        if (Ogre::Root* drawn = Ogre::Root::getSingletonPtr())
+            return drawn;
         // A quiet default log: no file, no console echo; listeners still see every line.
         if (!Ogre::LogManager::getSingletonPtr())
             (new Ogre::LogManager)->createLog("zarnith_tests.log", true, false, true);
