@@ -1,3 +1,4 @@
+// The render system, hidden window and off-screen viewport a drawing fuzz program draws on.
 #include "FuzzDrawing.h"
 
 #include "platform/RenderSystemChoice.h"
