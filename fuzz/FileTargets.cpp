@@ -8,6 +8,7 @@
 #include "FuzzWorld.h"
 
 #include "app/CompositorBudget.h"
+#include "app/CompositorSwitch.h"
 #include "app/OverlayTextFonts.h"
 #include "app/ResourceLookup.h"
 #include "app/ResourceListeners.h"
@@ -155,7 +156,7 @@ void runCompositors()
     Ogre::Viewport& viewport = fuzzViewport();
     for (Ogre::Compositor* compositor : inputResources<Ogre::Compositor>(Ogre::CompositorManager::getSingleton()))
         if (Ogre::CompositorInstance* instance = addCompositorWithinBudget(viewport, compositor->getName()))
-            instance->setEnabled(true);
+            switchCompositor(instance, true);
     drawFuzzFrames(drawnFrames);
     Ogre::CompositorManager::getSingleton().removeCompositorChain(&viewport);
 }

@@ -97,12 +97,16 @@ std::string referenceToItself(Ogre::Compositor& compositor)
 }
 
 // The first texture a target or a pass input of the compositor names that its
-// technique does not define: Ogre throws when the chain is first drawn.
+// technique does not define: Ogre throws when the chain is first drawn. Only
+// the output target and an unused input name none.
 std::string unknownTextureIn(Ogre::CompositionTechnique& technique, const Ogre::CompositionTargetPass& target)
 {
     auto isKnown = [&technique](const std::string& name) {
         return name.empty() || technique.getTextureDefinition(name);
     };
+    const bool isOutput = &target == technique.getOutputTargetPass();
+    if (!isOutput && target.getOutputName().empty())
+        return "its target names no texture";
     if (!isKnown(target.getOutputName()))
         return "its target names a texture " + target.getOutputName() + " it does not define";
     for (const Ogre::CompositionPass* pass : target.getPasses())

@@ -1,8 +1,6 @@
 // Replays the engine's glyph layout of a TrueType font with FreeType.
 #include "app/FontGlyphLayout.h"
 
-#include "app/PictureHeaders.h"
-
 #include <OgreDataStream.h>
 #include <OgreException.h>
 #include <OgreFont.h>
@@ -20,6 +18,10 @@ namespace {
 
 // The gap the engine leaves after each glyph and below each row of glyphs.
 constexpr std::uint32_t glyphSpacer = 1;
+// The longest side of a font's glyph picture: 8192 glyphs of the game's
+// largest text fit in it, and it takes 128 MB, in memory and again on the
+// renderer, while the font is loaded.
+constexpr std::uint32_t longestGlyphPictureSide = 8192;
 // The code points the engine renders for a font that names none.
 const Ogre::Font::CodePointRange engineDefaultCodePoints{33, 126};
 
@@ -173,9 +175,9 @@ std::string layoutFault(FT_Face face, const Ogre::Font& font)
         return "";
     const GlyphCells cells = measureCells(face, ranges, font.getTrueTypeMaxBearingY());
     const GlyphPicture picture = pictureFor(cells);
-    if (picture.width == 0 || picture.width > longestPictureSide)
+    if (picture.width == 0 || picture.width > longestGlyphPictureSide)
         return "its " + std::to_string(cells.count) + " glyphs need a glyph picture over "
-               + std::to_string(longestPictureSide) + " pixels a side";
+               + std::to_string(longestGlyphPictureSide) + " pixels a side";
     return placeGlyphs(face, ranges, cells, picture);
 }
 

@@ -14,7 +14,7 @@ class Font;
 }
 
 // Why the engine's layout of the font's glyphs would write outside its
-// picture or need a picture larger than any other the game may hold; empty
+// picture or need a picture larger than a font may take; empty
 // when it would not, or when the engine will refuse the font itself (a
 // source that does not open or is no face), which its own load names.
 std::string fontGlyphLayoutFault(const Ogre::Font& font);

@@ -5,9 +5,6 @@
 
 #include <OgreStringConverter.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -31,13 +28,13 @@ void addError(Ogre::ScriptCompiler* compiler, const Ogre::AbstractNode& node, co
 
 void holdDepth(Ogre::ScriptCompiler* compiler, const Ogre::PropertyAbstractNode& property)
 {
+    // Read as the engine reads it: an unsigned number of any base, cut to 32
+    // bits, whatever follows it ignored; a negative one wraps to the top.
     auto* depth = dynamic_cast<Ogre::AtomAbstractNode*>(property.values.front().get());
-    if (!depth || !Ogre::StringConverter::isNumber(depth->value))
+    Ogre::uint32 value = 0;
+    if (!depth || !Ogre::StringConverter::parse(depth->value, value) || value <= deepestOverlay)
         return;
-    const double value = std::strtod(depth->value.c_str(), nullptr);
-    const int held = std::isnan(value) ? deepestOverlay : int(std::clamp(std::floor(value), 0.0, double(deepestOverlay)));
-    if (value == held)
-        return;
+    const int held = depth->value.front() == '-' ? 0 : deepestOverlay;
     addError(compiler, property,
              "zorder " + depth->value + " outside 0 to " + std::to_string(deepestOverlay) + ", drawn at "
                  + std::to_string(held));

@@ -219,8 +219,11 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
                                        " code_points 0-4294967295 x-1 65-90\n}\n"); // made glyphs for ever
     program.write("gamersc/s.compositor", "compositor Test/SelfRef\n{\n technique\n {\n  texture_ref scene Test/SelfRef "
                                           "scene\n  target_output\n  {\n   input previous\n  }\n }\n}\n"); // froze
-    program.write("gamersc/w.compositor", "compositor Test/Nowhere\n{\n technique\n {\n  target nowhere\n  {\n"
-                                          "  }\n  target_output\n  {\n  }\n }\n}\n"); // threw at its first frame
+    std::string nowhere;
+    for (const std::string target : {"nowhere", ""}) // each threw at its first frame
+        nowhere += "compositor Test/Nowhere" + target + "\n{\n technique\n {\n  target " + target
+                   + "\n  {\n  }\n  target_output\n  {\n  }\n }\n}\n";
+    program.write("gamersc/w.compositor", nowhere);
     std::string huge = "compositor Test/Huge\n{\n technique\n {\n";
     for (int i = 0; i < 16; ++i)
         huge += "  texture t" + std::to_string(i) + " 8192 8192 PF_A8R8G8B8\n";
@@ -234,7 +237,8 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
     program.write("gamersc/v.material", "material Test/NoPass\n{\n technique\n {\n }\n}\n"); // its panels stopped it
     program.write("gamersc/x.material", "material Test/Holder\n{\n overlay Test/Held\n {\n }\n}\n"); // built half
     program.write("gamersc/y.fontdef", "font Test/Twice\n{\n}\nfont Test/Twice\n{\n}\n"); // the second crashed
-    program.write("gamersc/j.overlay", "overlay Test/Deep\n{\n zorder 65536\n}\n"); // Ogre stopped the program
+    program.write("gamersc/j.overlay", "overlay Test/Deep\n{\n zorder 65536\n}\noverlay Test/Deeper\n{\n zorder 655m\n}\n"
+                                       "overlay Test/Below\n{\n zorder -1\n}\n"); // Ogre stopped the program
     program.write("gamersc/l.overlay", "element Test/Unset Panel\n{\n left $unset\n inner Test/Inner Panel\n {\n"
                                        "  top $unset\n }\n}\n"); // and read a null node
     program.write("gamersc/m.particle", "affector Alone Point\n{\n}\n"); // and built into nothing
@@ -279,8 +283,8 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
                   "point and 8192 glyphs, held at 0-8191"},
              {"", "s.compositor(1): compositor Test/SelfRef left out, its texture scene refers to its own scene"},
              {"", "t.compositor(1): compositor Test/Huge left out, its textures would take 4096 MB, over 512 MB"},
-             {"", "w.compositor(1): compositor Test/Nowhere left out, its target names a texture nowhere it does not "
-                  "define"},
+             {"", "w.compositor(1): compositor Test/Nowherenowhere left out, its target names a texture nowhere it "
+                  "does not define"},
              {"", "u.material(1): material Test/Passes: a technique of 40 passes, those past 32 left out"},
              {"", "v.compositor(1): compositor Test/Targets: a technique of 40 target passes, those past 32 left out"},
              {"", "v.material(1): material Test/NoPass left out, no technique of it has a pass"},
@@ -293,7 +297,7 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
     ASSERT_TRUE(wide);
     EXPECT_EQ(wide->getCodePointRangeList(), Ogre::Font::CodePointRangeList({{0, 8191}}));
     Ogre::FontManager::getSingleton().remove(wide);
-    for (const char* name : {"Test/SelfRef", "Test/Huge", "Test/Nowhere"})
+    for (const char* name : {"Test/SelfRef", "Test/Huge", "Test/Nowherenowhere", "Test/Nowhere"})
         EXPECT_FALSE(Ogre::CompositorManager::getSingleton().getByName(name, "GAMERSC")) << name;
     const Ogre::MaterialPtr manyPasses = Ogre::MaterialManager::getSingleton().getByName("Test/Passes", "GAMERSC");
     EXPECT_EQ(manyPasses ? manyPasses->getTechnique(0)->getPasses().size() : 0, 32u);
@@ -307,7 +311,11 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
                              "j.overlay(3): zorder 65536 outside 0 to 650, drawn at 650"));
     EXPECT_TRUE(log.containsPrefix("[ERROR] script l.overlay not fully read: ScriptCompiler - "));
     EXPECT_TRUE(overlays.hasOverlayElement("Test/Unset", true));
-    overlays.destroy("Test/Deep");
+    // Each script logs its first fault; the engine reads "655m" as 655, "-1" as its largest number.
+    EXPECT_EQ(overlays.getByName("Test/Deeper")->getZOrder(), 650);
+    EXPECT_EQ(overlays.getByName("Test/Below")->getZOrder(), 0);
+    for (const char* overlay : {"Test/Deep", "Test/Deeper", "Test/Below"})
+        overlays.destroy(overlay);
     for (const char* element : {"Test/Inner", "Test/Unset"})
         if (overlays.hasOverlayElement(element, true))
             overlays.destroyOverlayElement(element, true);

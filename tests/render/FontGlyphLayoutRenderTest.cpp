@@ -31,7 +31,7 @@ TEST(FontGlyphLayout, FontsTheEngineWouldLayOutsideTheirPictureAreLeftOutAndTheR
         {64, 64, 16, 96, "code point 64 would be placed at 1,16, outside the 32 x 16 glyph picture"},
         // The engine writes past its picture's memory, unchecked.
         {168, 168, 16, 96, "code point 168 would be written past the end of the 4 x 4 glyph picture"},
-        {33, 126, 400, 300, "its 94 glyphs need a glyph picture over 16384 pixels a side"},
+        {33, 126, 200, 300, "its 94 glyphs need a glyph picture over 8192 pixels a side"},
     };
     const std::string& group = Ogre::ResourceGroupManager::getSingleton().findGroupContainingResource("Verdana.ttf");
     for (const auto& row : rows) {
