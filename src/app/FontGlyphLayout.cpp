@@ -22,6 +22,11 @@ constexpr std::uint32_t glyphSpacer = 1;
 // largest text fit in it, and it takes 128 MB, in memory and again on the
 // renderer, while the font is loaded.
 constexpr std::uint32_t longestGlyphPictureSide = 8192;
+// The largest em FreeType is asked to render a glyph at: a glyph twice its
+// size still fits a glyph picture, and renders in a few milliseconds.
+constexpr unsigned longestGlyphEm = 2048;
+// FreeType's resolution when none is given, and its points an inch.
+constexpr unsigned pointsPerInch = 72;
 // The code points the engine renders for a font that names none.
 const Ogre::Font::CodePointRange engineDefaultCodePoints{33, 126};
 
@@ -76,25 +81,6 @@ FT_F26Dot6 engineCharSize(float size)
     return static_cast<FT_F26Dot6>(scaled);
 }
 
-// The engine measures every code point, whether its glyph loaded or not
-// (the slot then holds what the last load left in it).
-GlyphCells measureCells(FT_Face face, const Ogre::Font::CodePointRangeList& ranges, int bearing)
-{
-    GlyphCells cells;
-    cells.bearing = bearing;
-    for (const Ogre::Font::CodePointRange& range : ranges) {
-        for (std::uint64_t point = range.first; point <= range.second; ++point, ++cells.count) {
-            FT_Load_Char(face, static_cast<FT_ULong>(point), FT_LOAD_RENDER);
-            const FT_GlyphSlot glyph = face->glyph;
-            const auto doubleRows = static_cast<std::uint32_t>(2u * (glyph->bitmap.rows << 6));
-            cells.height = std::max<FT_Pos>(FT_Pos{doubleRows} - glyph->metrics.horiBearingY, cells.height);
-            cells.bearing = std::max(static_cast<int>(glyph->metrics.horiBearingY), cells.bearing);
-            cells.width = std::max<FT_Pos>((glyph->advance.x >> 6) + (glyph->metrics.horiBearingX >> 6), cells.width);
-        }
-    }
-    return cells;
-}
-
 // The power of two at or above a side, wrapping to 0 past 32 bits as the
 // engine's does.
 std::uint32_t powerOfTwoFrom(std::uint32_t side)
@@ -115,6 +101,44 @@ GlyphPicture pictureFor(const GlyphCells& cells)
     const std::uint32_t square = powerOfTwoFrom(side);
     const bool halfHolds = static_cast<std::uint32_t>(square * square) * 0.5 >= static_cast<double>(area);
     return {square, halfHolds ? static_cast<std::uint32_t>(square * 0.5) : square};
+}
+
+// The glyphs the ranges hold, as the engine counts them.
+std::uint64_t glyphCount(const Ogre::Font::CodePointRangeList& ranges)
+{
+    std::uint64_t count = 0;
+    for (const Ogre::Font::CodePointRange& range : ranges)
+        count += range.first <= range.second ? std::uint64_t{range.second} - range.first + 1 : 0;
+    return count;
+}
+
+bool isTooLarge(const GlyphPicture& picture)
+{
+    return picture.width == 0 || picture.width > longestGlyphPictureSide;
+}
+
+// The engine measures every code point, whether its glyph loaded or not
+// (the slot then holds what the last load left in it). The cells only grow:
+// once the picture their count needs is too large, the rest are not
+// rendered (at a large size, rendering them all takes minutes).
+GlyphCells measureCells(FT_Face face, const Ogre::Font::CodePointRangeList& ranges, int bearing)
+{
+    GlyphCells cells;
+    cells.bearing = bearing;
+    cells.count = glyphCount(ranges);
+    for (const Ogre::Font::CodePointRange& range : ranges) {
+        for (std::uint64_t point = range.first; point <= range.second; ++point) {
+            FT_Load_Char(face, static_cast<FT_ULong>(point), FT_LOAD_RENDER);
+            const FT_GlyphSlot glyph = face->glyph;
+            const auto doubleRows = static_cast<std::uint32_t>(2u * (glyph->bitmap.rows << 6));
+            cells.height = std::max<FT_Pos>(FT_Pos{doubleRows} - glyph->metrics.horiBearingY, cells.height);
+            cells.bearing = std::max(static_cast<int>(glyph->metrics.horiBearingY), cells.bearing);
+            cells.width = std::max<FT_Pos>((glyph->advance.x >> 6) + (glyph->metrics.horiBearingX >> 6), cells.width);
+            if (isTooLarge(pictureFor(cells)))
+                return cells;
+        }
+    }
+    return cells;
 }
 
 std::string sideText(const GlyphPicture& picture)
@@ -171,11 +195,17 @@ std::string layoutFault(FT_Face face, const Ogre::Font& font)
     if (ranges.empty())
         ranges.push_back(engineDefaultCodePoints);
     const FT_UInt resolution = font.getTrueTypeResolution();
-    if (FT_Set_Char_Size(face, engineCharSize(font.getTrueTypeSize()), 0, resolution, resolution) != 0)
+    const FT_F26Dot6 size = engineCharSize(font.getTrueTypeSize());
+    if (FT_Set_Char_Size(face, size, 0, resolution, resolution) != 0)
         return "";
+    // FreeType renders glyphs of this em, unbounded: sized first.
+    const double em = std::abs(double(size)) / 64 * (resolution ? resolution : pointsPerInch) / pointsPerInch;
+    if (em > longestGlyphEm)
+        return "its glyphs would be " + std::to_string(std::llround(std::min(em, 1e18))) + " pixels an em, over "
+               + std::to_string(longestGlyphEm);
     const GlyphCells cells = measureCells(face, ranges, font.getTrueTypeMaxBearingY());
     const GlyphPicture picture = pictureFor(cells);
-    if (picture.width == 0 || picture.width > longestGlyphPictureSide)
+    if (isTooLarge(picture))
         return "its " + std::to_string(cells.count) + " glyphs need a glyph picture over "
                + std::to_string(longestGlyphPictureSide) + " pixels a side";
     return placeGlyphs(face, ranges, cells, picture);

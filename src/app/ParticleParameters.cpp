@@ -46,6 +46,7 @@ struct NumberRule {
     bool isHeldAtHighest = false;
     double leastAboveZero = 0; // a positive value below it is out
     bool isUnitLength = false;  // the words, a vector, have a length of 1
+    bool isCount = false;       // the engine reads a whole number (see countOf)
 };
 
 const NumberRule anyNumber{-largestMagnitude, largestMagnitude};
@@ -58,6 +59,7 @@ const NumberRule insideUnit{0, 1, true};
 // Particles and emitters in a pool, and particles emitted a second, as many
 // as the elements of a list of the game's files.
 const NumberRule upToListLimit{0, double(maxListElements), false, true};
+const NumberRule countUpToListLimit{0, double(maxListElements), false, true, 0, false, true};
 const NumberRule stepInterval{0, largestMagnitude, false, false, shortestStep};
 // A deflector's bounce multiplies a particle's speed at each bounce, its
 // normal (which the engine takes as it comes) the speed across the plane by
@@ -69,7 +71,7 @@ const NumberRule planeNormal{-1, 1, false, false, 0, true};
 constexpr double longestUnitLength = 1 + 1e-5;
 constexpr double shortestUnitLength = 1 - 1e-3;
 // Rows and columns of a texture sheet, which the renderer keeps in a byte.
-const NumberRule sheetCount{0, 255};
+const NumberRule sheetCount{0, 255, false, false, 0, false, true};
 
 // Every numeric parameter of Ogre's particle system and its billboard
 // renderer, of its emitter types and its affector types, and of the
@@ -82,8 +84,8 @@ const std::map<std::string, const NumberRule*>& rules()
 {
     static const std::map<std::string, const NumberRule*> table = {
         // The system and its renderer.
-        {"quota", &upToListLimit},
-        {"emit_emitter_quota", &upToListLimit},
+        {"quota", &countUpToListLimit},
+        {"emit_emitter_quota", &countUpToListLimit},
         {"particle_width", &reachNotNegative},
         {"particle_height", &reachNotNegative},
         {"iteration_interval", &stepInterval},
@@ -196,6 +198,15 @@ float valueOf(const std::string& word)
 // digits, so that 0.9999999 arrives as 1.
 float copiedValue(float value) { return Ogre::StringConverter::parseReal(Ogre::StringConverter::toString(value)); }
 
+// A count as Ogre reads it: a whole number of any base, cut to 32 bits,
+// whatever follows it ignored ("2000000001e-45" is two billion), and copied
+// exactly. A word that does not read counts as 0.
+double countOf(const std::string& word)
+{
+    Ogre::uint32 count = 0;
+    return Ogre::StringConverter::parse(word, count) ? count : 0;
+}
+
 bool isUsable(const NumberRule& rule, double value)
 {
     if (!std::isfinite(value))
@@ -255,8 +266,9 @@ ParticleParameterCheck checkParticleParameter(const std::string& name, const std
         return check;
     }
     for (const std::string& word : words) {
-        const float value = valueOf(word);
-        if (!isUsable(rule, value) || !isUsable(rule, copiedValue(value))) {
+        const double value = rule.isCount ? countOf(word) : valueOf(word);
+        const double copied = rule.isCount ? value : copiedValue(float(value));
+        if (!isUsable(rule, value) || !isUsable(rule, copied)) {
             check.outcome = ParticleParameterCheck::Outcome::unusable;
             return check;
         }

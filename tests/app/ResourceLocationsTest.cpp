@@ -369,6 +369,7 @@ TEST_F(ResourceLocationsTest, ParticleNumbersTheEngineCannotTakeAreNamedAndTheTe
         {"", "iteration_interval 1e-10", "unusable, 0, or from 0.001 to 1e+18 needed, left out"},
         {"", "renderer sprites", "unusable, a renderer type of billboard needed, left out"},
         {"", "quota 200000000", held}, {"", "emit_emitter_quota 100000000", held},
+        {"", "quota 2000000001e-45", held}, // the engine reads the count's digits, up to the "e"
         {"emitter Point", "emission_rate 100000", held},
         {"affector DeflectorPlane", "bounce 1.5", "unusable, from -1 to 1 needed, left out"},
         {"affector DeflectorPlane", "plane_normal 0 1 1", normal}, {"affector DeflectorPlane", "plane_normal 0 0 0", normal}};

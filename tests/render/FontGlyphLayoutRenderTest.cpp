@@ -32,6 +32,7 @@ TEST(FontGlyphLayout, FontsTheEngineWouldLayOutsideTheirPictureAreLeftOutAndTheR
         // The engine writes past its picture's memory, unchecked.
         {168, 168, 16, 96, "code point 168 would be written past the end of the 4 x 4 glyph picture"},
         {33, 126, 200, 300, "its 94 glyphs need a glyph picture over 8192 pixels a side"},
+        {65, 65, 16, 9617, "its glyphs would be 2137 pixels an em, over 2048"},
     };
     const std::string& group = Ogre::ResourceGroupManager::getSingleton().findGroupContainingResource("Verdana.ttf");
     for (const auto& row : rows) {
