@@ -128,22 +128,32 @@ void mendParticleParameters(Ogre::ScriptCompiler* compiler, Ogre::ObjectAbstract
     }
 }
 
-// The overlay translators build every object inside theirs themselves, as an
-// element whatever its class.
-void mendWithInnerObjects(Ogre::ScriptCompiler* compiler, Ogre::ObjectAbstractNode& object)
+// A property left without a value (a variable never set goes with its
+// word): the engine's translators read its first value all the same.
+void leaveOutPropertiesWithoutValue(Ogre::ScriptCompiler* compiler, Ogre::ObjectAbstractNode& object)
 {
     for (auto child = object.children.begin(); child != object.children.end();) {
         const auto* property = dynamic_cast<const Ogre::PropertyAbstractNode*>(child->get());
         if (property && property->values.empty()) {
             addError(compiler, *property, property->name + " without a value, left out");
             child = object.children.erase(child);
-            continue;
+        } else {
+            ++child;
         }
+    }
+}
+
+// The overlay translators build every object inside theirs themselves, as an
+// element whatever its class.
+void mendWithInnerObjects(Ogre::ScriptCompiler* compiler, Ogre::ObjectAbstractNode& object)
+{
+    leaveOutPropertiesWithoutValue(compiler, object);
+    for (const Ogre::AbstractNodePtr& child : object.children) {
+        const auto* property = dynamic_cast<const Ogre::PropertyAbstractNode*>(child.get());
         if (property && object.cls == "overlay" && property->name == "zorder")
             holdDepth(compiler, *property);
-        if (auto* inner = dynamic_cast<Ogre::ObjectAbstractNode*>(child->get()))
+        if (auto* inner = dynamic_cast<Ogre::ObjectAbstractNode*>(child.get()))
             mendWithInnerObjects(compiler, *inner);
-        ++child;
     }
 }
 
@@ -153,6 +163,8 @@ void mendScriptObject(Ogre::ScriptCompiler* compiler, Ogre::ObjectAbstractNode& 
 {
     if (isOverlayClass(object.cls))
         mendWithInnerObjects(compiler, object);
+    else
+        leaveOutPropertiesWithoutValue(compiler, object);
     if (isParticleClass(object.cls))
         mendParticleParameters(compiler, object);
     mendFontCodePoints(compiler, object);

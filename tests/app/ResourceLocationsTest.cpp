@@ -241,6 +241,8 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
                                        "overlay Test/Below\n{\n zorder -1\n}\n"); // Ogre stopped the program
     program.write("gamersc/l.overlay", "element Test/Unset Panel\n{\n left $unset\n inner Test/Inner Panel\n {\n"
                                        "  top $unset\n }\n}\n"); // and read a null node
+    program.write("gamersc/z.compositor", "compositor Test/Unset\n{\n technique\n {\n  texture $unset\n  target_output\n"
+                                          "  {\n   input previous\n  }\n }\n}\n"); // read a value it lacked
     program.write("gamersc/m.particle", "affector Alone Point\n{\n}\n"); // and built into nothing
     program.write("gamersc/n.particle", "particle_system Test/Negative\n{\n particle_height -5\n}\n"); // stopped
     program.write("gamersc/c.particle", "particle_system Test/Kept\n{\n}\n");
@@ -248,7 +250,7 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
     // Listed in this order, the good scripts are parsed after the bad ones.
     boost::filesystem::create_directories(program.path() + "data");
     ASSERT_EQ(std::system(("cd '" + program.path() + "gamersc' && zip -q '" + program.path()
-                           + "data/game.tzn' a.particle b.material e.material o.material f.material k.material g.material h.material i.material q.material r.fontdef s.compositor t.compositor w.compositor u.material v.compositor v.material x.material y.fontdef j.overlay l.overlay m.particle n.particle "
+                           + "data/game.tzn' a.particle b.material e.material o.material f.material k.material g.material h.material i.material q.material r.fontdef s.compositor t.compositor w.compositor u.material v.compositor v.material x.material y.fontdef j.overlay l.overlay z.compositor m.particle n.particle "
                            "c.particle d.material")
                               .c_str()),
               0);
@@ -311,6 +313,8 @@ TEST_F(ResourceLocationsTest, EachScriptWithErrorsIsNamedOnceAndTheRestLoads)
                              "j.overlay(3): zorder 65536 outside 0 to 650, drawn at 650"));
     EXPECT_TRUE(log.containsPrefix("[ERROR] script l.overlay not fully read: ScriptCompiler - "));
     EXPECT_TRUE(overlays.hasOverlayElement("Test/Unset", true));
+    EXPECT_TRUE(log.containsPrefix("[ERROR] script z.compositor not fully read: ScriptCompiler - "));
+    EXPECT_TRUE(Ogre::CompositorManager::getSingleton().getByName("Test/Unset", "GAMERSC"));
     // Each script logs its first fault; the engine reads "655m" as 655, "-1" as its largest number.
     EXPECT_EQ(overlays.getByName("Test/Deeper")->getZOrder(), 650);
     EXPECT_EQ(overlays.getByName("Test/Below")->getZOrder(), 0);
