@@ -71,7 +71,7 @@ const NumberRule planeNormal{-1, 1, false, false, 0, true};
 constexpr double longestUnitLength = 1 + 1e-5;
 constexpr double shortestUnitLength = 1 - 1e-3;
 // Rows and columns of a texture sheet, which the renderer keeps in a byte.
-const NumberRule sheetCount{0, 255, false, false, 0, false, true};
+const NumberRule sheetCount{0, 255};
 
 // Every numeric parameter of Ogre's particle system and its billboard
 // renderer, of its emitter types and its affector types, and of the
